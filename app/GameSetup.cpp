@@ -1,0 +1,26 @@
+// Registration of every layer's types and the scene build list.
+#include "app/GameSetup.h"
+
+#include "app/demo/DemoBeat.h"
+#include "core/CoreTypes.h"
+#include "engine/frame/World.h"
+#include "engine/registry/TypeRegistry.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/PrefabLoader.h"
+
+namespace quibbo {
+
+const std::vector<std::string>& BuildList() {
+  static const std::vector<std::string> kScenes = {"MainMenu", "TracingMinigame", "MatchingMinigame", "MemoryMinigame",
+                                                   "ColoringMinigame", "CoreDemo"};
+  return kScenes;
+}
+
+void SetUpWorld(engine::World& world) {
+  engine::RegisterPrefabLoader(world.assets());
+  RegisterCoreTypes(world.types());
+  demo::RegisterDemoTypes(world.types());
+  world.scenes().SetBuildList(BuildList());
+}
+
+}  // namespace quibbo

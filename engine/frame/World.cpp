@@ -1,0 +1,286 @@
+// World: the frame loop, lifecycle dispatch and deferred structural changes.
+#include "engine/frame/World.h"
+
+#include <algorithm>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/registry/TypeRegistry.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+namespace {
+World* gCurrent = nullptr;
+}
+
+World* World::Current() { return gCurrent; }
+
+World::World(WorldConfig config)
+    : config_(std::move(config)),
+      random_(config_.seed),
+      settings_(std::make_unique<Settings>(config_.settingsPath)),
+      types_(std::make_unique<TypeRegistry>()),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", Scene::Kind::Persistent)),
+      templates_(std::make_unique<Scene>("Templates", Scene::Kind::Templates)),
+      active_(std::make_unique<Scene>("Untitled", Scene::Kind::Regular)) {
+  assets_ = std::make_unique<AssetDatabase>(*this);
+  scenes_ = std::make_unique<SceneManager>(*this);
+  previousCurrent_ = gCurrent;
+  gCurrent = this;
+}
+
+World::~World() {
+  // Scenes go first, while the registry and assets their objects may use are still here.
+  scenes_.reset();
+  for (Scene* s : {active_.get(), persistent_.get(), templates_.get()}) {
+    std::vector<Transform*> roots = s->roots();
+    for (Transform* r : roots) TearDown(r->gameObject());
+  }
+  active_.reset();
+  persistent_.reset();
+  templates_.reset();
+  assets_.reset();
+  if (gCurrent == this) gCurrent = previousCurrent_;
+}
+
+// ---- lifecycle dispatch ---------------------------------------------------------------------
+
+void World::AwakeAndEnable(Component& c) {
+  if (c.destroyed_ || !c.owner_->activeInHierarchy()) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+    if (!c.owner_->activeInHierarchy()) return;  // Awake switched its object off
+  }
+  if (c.enabled_ && !c.live_) {
+    c.live_ = true;
+    ComponentBecameLive(c);
+    c.OnEnable();
+    if (!c.started_) pendingStart_.emplace_back(&c);
+  }
+}
+
+void World::Disable(Component& c) {
+  if (!c.live_) return;
+  c.live_ = false;
+  ComponentStoppedLive(c);
+  c.OnDisable();
+}
+
+void World::ComponentBecameLive(Component& c) {
+  if (dynamic_cast<Transform*>(&c)) return;  // transforms have no per-frame work
+  c.updateSlot_ = static_cast<std::ptrdiff_t>(live_.size());
+  live_.push_back(&c);
+  ++liveCount_;
+}
+
+void World::ComponentStoppedLive(Component& c) {
+  if (c.updateSlot_ < 0) return;
+  live_[static_cast<std::size_t>(c.updateSlot_)] = nullptr;
+  c.updateSlot_ = -1;
+  --liveCount_;
+}
+
+std::ptrdiff_t World::RegisterScheduler(RoutineScheduler* s) {
+  schedulers_.push_back(s);
+  return static_cast<std::ptrdiff_t>(schedulers_.size()) - 1;
+}
+
+void World::UnregisterScheduler(std::ptrdiff_t slot) {
+  schedulers_[static_cast<std::size_t>(slot)] = nullptr;
+  schedulersHaveHoles_ = true;
+}
+
+void World::Activate(GameObject& root) {
+  if (root.activeInHierarchy()) root.PropagateActive(true);
+}
+
+// ---- the frame ------------------------------------------------------------------------------
+
+void World::RunStarts() {
+  // Start may enable more components; they start in this same step.
+  for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+    Component* c = pendingStart_[i].Get();
+    if (!c || c->started_ || !c->live_) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  pendingStart_.clear();
+}
+
+void World::Step(float realDeltaSeconds) {
+  gCurrent = this;
+  // 1. time
+  const float real = std::clamp(realDeltaSeconds, 0.f, Time::kMaximumDeltaTime);
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = real;
+  time_.deltaTime = real * time_.timeScale;
+  time_.unscaledTime += real;
+  time_.time += time_.deltaTime;
+  // 2. input
+  input_.BeginFrame();
+  // 3. start
+  RunStarts();
+  // 4. fixed steps
+  fixedAccumulator_ += time_.deltaTime;
+  const float frameDelta = time_.deltaTime;
+  while (fixedAccumulator_ + 1e-6 >= time_.fixedDeltaTime) {
+    fixedAccumulator_ -= time_.fixedDeltaTime;
+    time_.inFixedStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
+    time_.fixedTime += time_.fixedDeltaTime;
+    for (std::size_t i = 0; i < live_.size(); ++i)
+      if (Component* c = live_[i]; c && c->started_) c->FixedUpdate();
+    time_.inFixedStep = false;
+    time_.deltaTime = frameDelta;
+    RunStarts();
+  }
+  // 5. update
+  for (std::size_t i = 0; i < live_.size(); ++i)
+    if (Component* c = live_[i]; c && c->started_) c->Update();
+  // 6. routines
+  for (std::size_t i = 0; i < schedulers_.size(); ++i)
+    if (RoutineScheduler* s = schedulers_[i]) s->ResumeFrame(*this);
+  // 7. late update
+  for (std::size_t i = 0; i < live_.size(); ++i)
+    if (Component* c = live_[i]; c && c->started_) c->LateUpdate();
+  // 8. render
+  if (onRender) onRender(*this);
+  // 9. end of frame
+  inEndOfFrame_ = true;
+  for (std::size_t i = 0; i < schedulers_.size(); ++i)
+    if (RoutineScheduler* s = schedulers_[i]) s->ResumeEndOfFrame(*this);
+  inEndOfFrame_ = false;
+  // 10. destruction
+  ApplyDestruction();
+  // 11. scene change
+  scenes_->ApplyPending();
+  // 12. settings
+  settings_->Save();
+
+  if (liveCount_ * 2 < live_.size()) {
+    std::size_t n = 0;
+    for (Component* c : live_)
+      if (c) { c->updateSlot_ = static_cast<std::ptrdiff_t>(n); live_[n++] = c; }
+    live_.resize(n);
+  }
+  if (schedulersHaveHoles_) {
+    std::size_t n = 0;
+    for (RoutineScheduler* s : schedulers_)
+      if (s) { s->worldSlot_ = static_cast<std::ptrdiff_t>(n); schedulers_[n++] = s; }
+    schedulers_.resize(n);
+    schedulersHaveHoles_ = false;
+  }
+}
+
+// ---- objects --------------------------------------------------------------------------------
+
+GameObject* World::CreateGameObject(std::string name, Scene* scene) {
+  Scene& s = scene ? *scene : *active_;
+  auto g = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject* raw = g.get();
+  s.Adopt(std::move(g));
+  s.roots_.push_back(&raw->transform());
+  Activate(*raw);
+  return raw;
+}
+
+void World::Destroy(Object* object, float delaySeconds) {
+  if (!object || object->destroyRequested_) return;
+  if (delaySeconds > 0) {
+    timedDestroy_.push_back({Ref<Object>(object), time_.time + delaySeconds});
+    return;
+  }
+  object->destroyRequested_ = true;
+  pendingDestroy_.emplace_back(object);
+}
+
+void World::DestroyImmediate(Object* object) {
+  if (!object) return;
+  object->destroyRequested_ = true;
+  DestroyNow(object);
+}
+
+void World::ApplyDestruction() {
+  for (std::size_t i = 0; i < timedDestroy_.size();) {
+    if (time_.time + 1e-9 >= timedDestroy_[i].at) {
+      if (Object* o = timedDestroy_[i].target.Get()) Destroy(o);
+      timedDestroy_.erase(timedDestroy_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  // OnDestroy may destroy more; those go in this same step.
+  for (std::size_t i = 0; i < pendingDestroy_.size(); ++i)
+    if (Object* o = pendingDestroy_[i].Get()) DestroyNow(o);
+  pendingDestroy_.clear();
+}
+
+void World::TearDown(GameObject& g) {
+  // Parents hear of their destruction before their children do.
+  g.routines_.DropAll();
+  for (auto& c : g.components_) {
+    Disable(*c);
+    if (!c->destroyed_) {
+      c->destroyed_ = true;
+      if (c->awoken_) c->OnDestroy();
+    }
+  }
+  std::vector<Transform*> kids = g.transform().children();
+  for (Transform* k : kids) TearDown(k->gameObject());
+  // Release from the scene and free; children were freed by their own TearDown.
+  Scene* s = g.scene();
+  g.transform().Detach();
+  if (s) s->Release(g).reset();
+}
+
+void World::DestroyNow(Object* object) {
+  if (auto* g = dynamic_cast<GameObject*>(object)) {
+    TearDown(*g);
+    return;
+  }
+  auto* c = dynamic_cast<Component*>(object);
+  if (!c || dynamic_cast<Transform*>(c)) return;  // a transform goes only with its object
+  GameObject& owner = c->gameObject();
+  Disable(*c);
+  if (!c->destroyed_) {
+    c->destroyed_ = true;
+    if (c->awoken_) c->OnDestroy();
+  }
+  auto& list = owner.components_;
+  list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+}
+
+void World::MoveToScene(GameObject& root, Scene& scene) {
+  Scene* from = root.scene();
+  if (from == &scene) return;
+  const bool wasActive = root.activeInHierarchy();
+  if (from) {
+    auto& roots = from->roots_;
+    roots.erase(std::remove(roots.begin(), roots.end(), &root.transform()), roots.end());
+  }
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    if (g->scene()) scene.Adopt(g->scene()->Release(*g));
+    for (Transform* k : g->transform().children()) stack.push_back(&k->gameObject());
+  }
+  if (!root.transform().parent()) scene.roots_.push_back(&root.transform());
+  const bool nowActive = root.activeInHierarchy();
+  if (wasActive != nowActive) root.PropagateActive(nowActive);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+  GameObject& root = object.transform().root()->gameObject();
+  if (root.scene() == templates_.get()) return;
+  MoveToScene(root, *persistent_);
+}
+
+std::unique_ptr<Scene> World::ReplaceActiveScene(std::unique_ptr<Scene> next) {
+  std::vector<Transform*> roots = active_->roots();
+  for (Transform* r : roots) TearDown(r->gameObject());
+  std::swap(active_, next);
+  return next;
+}
+
+}  // namespace engine

@@ -1,0 +1,181 @@
+// World: the engine instance. Owns the scenes, time, input, randomness, settings, assets and the
+// type registry, and runs the frame loop.
+//
+// One frame, Step(realDeltaSeconds), in this order and no other:
+//
+// |  # | step          | what runs                                                               |
+// |----|---------------|-------------------------------------------------------------------------|
+// |  1 | time          | frame delta (real, clamped to 1/3 s) scaled by timeScale; frameCount+1  |
+// |  2 | input         | pushed events become this frame's touches, buttons and keys             |
+// |  3 | start         | Start() of every component enabled since the last start step            |
+// |  4 | fixed steps   | FixedUpdate() of every live component, once per whole 0.02 s of scaled  |
+// |    |               | time accumulated (deltaTime reads 0.02 inside); start step after each   |
+// |  5 | update        | Update() of every started, live component, in the order they were enabled|
+// |  6 | routines      | routines whose wait is over resume (next frame, seconds, other routine) |
+// |  7 | late update   | LateUpdate() of every started, live component                           |
+// |  8 | render        | the render hook (the media layer draws the frame)                       |
+// |  9 | end of frame  | routines waiting for the end of the frame resume                        |
+// | 10 | destruction   | deferred and timed Destroy() calls are applied: OnDisable, OnDestroy,   |
+// |    |               | handles go stale, memory is freed                                       |
+// | 11 | scene change  | a requested scene load replaces the regular scene; the new objects get  |
+// |    |               | Awake and OnEnable now and Start in the next frame                      |
+// | 12 | settings      | the settings file is written if anything changed                        |
+//
+// Structural changes made while the loop walks objects (destroying, adding, enabling) never
+// disturb the walk: destruction waits for step 10, components enabled during a step get their
+// Start in the next start step, and update lists are compacted only between frames.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/frame/Random.h"
+#include "engine/frame/Time.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class AssetDatabase;
+class SceneManager;
+class TypeRegistry;
+
+struct WorldConfig {
+  std::filesystem::path contentRoot;   // where scenes, prefabs and assets are read from
+  std::filesystem::path settingsPath;  // empty: settings kept in memory only
+  std::uint32_t seed = 5489u;
+};
+
+class World {
+ public:
+  explicit World(WorldConfig config = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world that was created last and is still alive: for the few static helpers of the game
+  // (random picks) that have no object at hand.
+  static World* Current();
+
+  void Step(float realDeltaSeconds);
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Input& input() { return input_; }
+  Random& random() { return random_; }
+  Settings& settings() { return *settings_; }
+  TypeRegistry& types() { return *types_; }
+  AssetDatabase& assets() { return *assets_; }
+  SceneManager& scenes() { return *scenes_; }
+  const WorldConfig& config() const { return config_; }
+
+  Scene& activeScene() { return *active_; }
+  Scene& persistentScene() { return *persistent_; }
+  Scene& templateScene() { return *templates_; }
+
+  // A new active object at the root of `scene` (the active scene when null).
+  GameObject* CreateGameObject(std::string name, Scene* scene = nullptr);
+  // Destroys a GameObject (with its subtree) or a single component at the end of this frame, or
+  // after `delaySeconds` of scaled time.
+  void Destroy(Object* object, float delaySeconds = 0);
+  // For tests and tools: destroys now. Never call it from inside the object's own callbacks.
+  void DestroyImmediate(Object* object);
+  // Moves a root object (and its subtree) into the scene that survives scene changes.
+  void DontDestroyOnLoad(GameObject& object);
+
+  // Copies an object tree through the type registry. References inside the copied subtree point
+  // to the copies; references outside keep their targets. The copy's Awake/OnEnable run inside
+  // this call when it is active. `parent` null puts it at the root of the active scene.
+  GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+  template <class T>
+  T* Instantiate(const T& original, Transform* parent = nullptr);
+
+  // The first component of type T in the regular and persistent scenes, depth first.
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+
+  // Drawn at step 8 of every frame; the media layer installs it.
+  std::function<void(World&)> onRender;
+  bool InEndOfFrameStep() const { return inEndOfFrame_; }
+
+  // Used by the scene manager: swaps in a new regular scene, destroying the old one's objects.
+  std::unique_ptr<Scene> ReplaceActiveScene(std::unique_ptr<Scene> next);
+  // Runs Awake/OnEnable down a tree that has just become part of a live scene.
+  void Activate(GameObject& root);
+  // Moves a subtree into another scene (ownership follows the root).
+  void MoveToScene(GameObject& root, Scene& scene);
+
+  // Bookkeeping for the frame loop's lists.
+  std::ptrdiff_t RegisterScheduler(RoutineScheduler* s);
+  void UnregisterScheduler(std::ptrdiff_t slot);
+  void ComponentBecameLive(Component& c);
+  void ComponentStoppedLive(Component& c);
+  void AwakeAndEnable(Component& c);
+  void Disable(Component& c);
+  std::size_t liveComponentCount() const { return liveCount_; }
+
+ private:
+  void RunStarts();
+  void ApplyDestruction();
+  void DestroyNow(Object* object);
+  void TearDown(GameObject& g);
+  template <class T>
+  static T* FindIn(const Scene& s, bool includeInactive);
+
+  WorldConfig config_;
+  Time time_;
+  Input input_;
+  Random random_;
+  double fixedAccumulator_ = 0;
+  std::unique_ptr<Settings> settings_;
+  std::unique_ptr<TypeRegistry> types_;
+  std::unique_ptr<AssetDatabase> assets_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<Scene> persistent_, templates_, active_;
+
+  std::vector<Component*> live_;  // update order; null where a component left
+  std::size_t liveCount_ = 0;
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<RoutineScheduler*> schedulers_;
+  bool schedulersHaveHoles_ = false;
+  std::vector<Ref<Object>> pendingDestroy_;
+  struct Timed { Ref<Object> target; double at; };
+  std::vector<Timed> timedDestroy_;
+  bool inEndOfFrame_ = false;
+  World* previousCurrent_ = nullptr;
+};
+
+template <class T>
+T* World::FindIn(const Scene& s, bool includeInactive) {
+  for (Transform* r : s.roots())
+    if (T* t = r->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+  if (T* t = FindIn<T>(*active_, includeInactive)) return t;
+  return FindIn<T>(*persistent_, includeInactive);
+}
+
+template <class T>
+T* World::Instantiate(const T& original, Transform* parent) {
+  const GameObject& src = original.gameObject();
+  GameObject* copy = Instantiate(src, parent);
+  if (!copy) return nullptr;
+  // The copy's component at the same index on the copied root.
+  const auto& from = src.components();
+  for (std::size_t i = 0; i < from.size(); ++i)
+    if (from[i].get() == &original && i < copy->components().size())
+      return dynamic_cast<T*>(copy->components()[i].get());
+  return nullptr;
+}
+
+}  // namespace engine

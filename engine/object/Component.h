@@ -1,0 +1,73 @@
+// Component: a piece of behaviour or data attached to a GameObject, with the lifecycle the frame
+// loop dispatches (see engine/frame/World.h for the order).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/object/Object.h"
+#include "engine/object/Ref.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+struct TypeInfo;
+
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  World& world() const;
+
+  // A disabled component gets no Update and no OnEnable, but keeps its routines.
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  // Enabled, on an object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  // The registered type this component was made as (null for unregistered test types).
+  const TypeInfo* typeInfo() const { return typeInfo_; }
+  // Set once by whoever creates the component through the registry.
+  void BindType(const TypeInfo* info) { typeInfo_ = info; }
+
+  // Starts a routine on the owning object's scheduler.
+  RoutineHandle StartCoroutine(Routine body);
+  void StopCoroutine(const RoutineHandle& handle);
+
+  // Lifecycle. Awake runs once, when the object is first active (inside Instantiate or a scene
+  // load). OnEnable/OnDisable bracket every period of being active and enabled. Start runs once,
+  // before the first Update. OnDestroy runs once, when the deferred destruction is applied.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ protected:
+  Component() = default;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  friend class TypeRegistry;
+  GameObject* owner_ = nullptr;
+  const TypeInfo* typeInfo_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;           // between OnEnable and OnDisable
+  bool destroyed_ = false;      // OnDestroy has run
+  std::ptrdiff_t updateSlot_ = -1;
+};
+
+// Components with per-frame callbacks derive from Behaviour; the name marks intent only.
+using Behaviour = Component;
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+// GameObject: components, activation down the hierarchy.
+#include "engine/object/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/frame/World.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), routines_(*this) {
+  auto t = std::make_unique<Transform>();
+  t->owner_ = this;
+  transform_ = t.get();
+  components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() {
+  // Children are owned by the scene, not by us; they must have been released first.
+  components_.clear();
+}
+
+bool GameObject::activeInHierarchy() const {
+  if (!activeSelf_ || !scene_ || scene_->dormant()) return false;
+  const Transform* p = transform_->parent();
+  return !p || p->gameObject().activeInHierarchy();
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* raw = component.get();
+  raw->owner_ = this;
+  if (auto* t = dynamic_cast<Transform*>(raw)) {
+    ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(component.release())));
+    return t;
+  }
+  components_.push_back(std::move(component));
+  if (activeInHierarchy()) world_.AwakeAndEnable(*raw);
+  return raw;
+}
+
+void GameObject::ReplaceTransform(std::unique_ptr<Transform> next) {
+  Transform* old = transform_;
+  next->owner_ = this;
+  next->localPosition_ = old->localPosition_;
+  next->localEuler_ = old->localEuler_;
+  next->localScale_ = old->localScale_;
+  next->parent_ = old->parent_;
+  next->children_ = std::move(old->children_);
+  for (Transform* c : next->children_) c->parent_ = next.get();
+  auto& siblings = old->Siblings();
+  std::replace(siblings.begin(), siblings.end(), old, next.get());
+  transform_ = next.get();
+  components_[0] = std::move(next);
+  transform_->MarkDirty();
+}
+
+void GameObject::SetActive(bool value) {
+  if (activeSelf_ == value) return;
+  const bool before = activeInHierarchy();
+  activeSelf_ = value;
+  const bool after = activeInHierarchy();
+  if (before != after) PropagateActive(after);
+}
+
+void GameObject::PropagateActive(bool becameActive) {
+  if (becameActive) {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      Component* c = components_[i].get();
+      if (c->enabled() && !c->IsDestroyRequested()) world_.AwakeAndEnable(*c);
+      if (!activeInHierarchy()) return;  // a callback switched us off again
+    }
+  } else {
+    routines_.DropAll();
+    for (std::size_t i = 0; i < components_.size(); ++i) world_.Disable(*components_[i]);
+  }
+  // Children whose own flag is off do not change.
+  std::vector<Transform*> kids = transform_->children();
+  for (Transform* c : kids) {
+    GameObject& g = c->gameObject();
+    if (g.activeSelf_ && g.activeInHierarchy() == becameActive) g.PropagateActive(becameActive);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+// Fault messages of the loaders.
+#include "engine/registry/LoadContext.h"
+
+namespace engine {
+
+std::string LoadContext::Where() const {
+  std::string w = file;
+  if (!objectPath.empty()) w += ": object \"" + objectPath + "\"";
+  if (!place.empty()) w += ": " + place;
+  return w;
+}
+
+void LoadContext::Error(const std::string& what) { errors.push_back(Where() + ": " + what); }
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// LoadContext: what a scene, prefab or data file is read with — the ids seen so far, the
+// references still to resolve, and the faults found, each with its file, object and field.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class AssetDatabase;
+class GameObject;
+class TypeRegistry;
+class World;
+
+struct LoadContext {
+  LoadContext(World& w, const TypeRegistry& t, AssetDatabase& a, std::string f)
+      : world(w), types(t), assets(a), file(std::move(f)) {}
+
+  World& world;
+  const TypeRegistry& types;
+  AssetDatabase& assets;
+  std::string file;        // as shown in messages: "scenes/MainMenu.json"
+  std::string objectPath;  // "MainMenuCanvas/FeedButton", empty outside objects
+  std::string place;       // "ButtonExtended.events[0].method"
+
+  std::unordered_map<std::string, GameObject*> ids;
+  // Run once every object of the file exists, so references may point forward.
+  std::vector<std::function<void(LoadContext&)>> fixups;
+  std::vector<std::string> errors;
+
+  // Records a fault at the current place.
+  void Error(const std::string& what);
+  std::string Where() const;
+
+  // Appends to `place` for the lifetime of the guard ("Type.field", "[3]", ".x").
+  class Scope {
+   public:
+    Scope(LoadContext& c, const std::string& part) : c_(c), saved_(c.place) {
+      if (!c.place.empty() && !part.empty() && part[0] != '[' && part[0] != '.') c.place += '.';
+      c.place += part;
+    }
+    ~Scope() { c_.place = saved_; }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    LoadContext& c_;
+    std::string saved_;
+  };
+};
+
+}  // namespace engine

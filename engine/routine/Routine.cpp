@@ -1,0 +1,26 @@
+// Stepping a routine body.
+#include "engine/routine/Routine.h"
+
+#include <stdexcept>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+void Routine::promise_type::unhandled_exception() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    LogError(std::string("a routine ended by an exception: ") + e.what());
+  } catch (...) {
+    LogError("a routine ended by an unknown exception");
+  }
+}
+
+bool Routine::MoveNext() {
+  if (!handle_ || handle_.done()) return false;
+  handle_.resume();
+  return !handle_.done();
+}
+
+}  // namespace engine

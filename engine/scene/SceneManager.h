@@ -1,0 +1,74 @@
+// SceneManager: the build list of scenes, and loading them — at once, at the end of the frame,
+// or in the background with progress. Scene files are content/scenes/<name>.json.
+//
+// A background load does its work a slice per frame at the scene-change step of the frame loop:
+//
+// | progress   | work                                                        |
+// |------------|-------------------------------------------------------------|
+// | 0.05       | the file is read                                            |
+// | 0.10       | it is parsed                                                |
+// | 0.10..0.90 | every asset it names is loaded, a few milliseconds a frame  |
+// | 0.90       | the objects are built and their references resolved        |
+// | 1.00       | the scene replaces the regular scene (isDone)               |
+//
+// A scene that fails to load leaves the current scene as it was; the operation ends failed,
+// with every fault logged.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/registry/Json.h"
+
+namespace engine {
+
+class Scene;
+class World;
+
+struct AsyncOperation {
+  float progress = 0;
+  bool isDone = false;
+  bool failed = false;
+  // While false, a finished background load waits at 0.9 without replacing the scene.
+  bool allowSceneActivation = true;
+  std::vector<std::string> errors;
+};
+
+class SceneManager {
+ public:
+  explicit SceneManager(World& world);
+  ~SceneManager();
+
+  void SetBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
+  const std::vector<std::string>& buildList() const { return buildList_; }
+  bool HasScene(const std::string& name) const;
+
+  // Replaces the regular scene now; Awake/OnEnable of the new objects run inside. False (with
+  // the faults logged and `errors` filled) when the scene is not in the build list or broken.
+  bool LoadSceneNow(const std::string& name, std::vector<std::string>* errors = nullptr);
+  // Replaces the regular scene at the end of this frame. False when the name is not in the list.
+  bool LoadScene(const std::string& name);
+  // Null when the name is not in the build list.
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+
+  const std::string& activeSceneName() const;
+  // Called with every scene that has just replaced the regular one.
+  std::vector<std::function<void(Scene&)>> sceneLoaded;
+
+  // The frame loop's scene-change step.
+  void ApplyPending();
+
+ private:
+  struct Job;
+  bool Activate(const std::string& name, std::vector<class GameObject*>& roots);
+  void Advance(Job& job);
+
+  World& world_;
+  std::vector<std::string> buildList_;
+  std::string pendingImmediate_;
+  std::vector<std::unique_ptr<Job>> jobs_;
+};
+
+}  // namespace engine

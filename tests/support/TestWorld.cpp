@@ -1,0 +1,35 @@
+// The headless test world.
+#include "support/TestWorld.h"
+
+namespace test {
+
+namespace {
+engine::WorldConfig Config(std::uint32_t seed, std::filesystem::path content) {
+  engine::WorldConfig c;
+  c.seed = seed;
+  c.contentRoot = std::move(content);
+  return c;
+}
+}  // namespace
+
+TestWorld::TestWorld(std::uint32_t seed, std::filesystem::path content) : world(Config(seed, std::move(content))) {}
+
+void TestWorld::Step(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) world.Step(dt);
+}
+
+engine::GameObject* TestWorld::Make(const std::string& name, engine::GameObject* parent) {
+  engine::GameObject* g = world.CreateGameObject(name);
+  if (parent) g->transform().SetParent(&parent->transform(), false);
+  return g;
+}
+
+LogCapture::LogCapture() : sink_([this](engine::LogLevel, const std::string& m) { lines_.push_back(m); }) {}
+
+std::string LogCapture::joined() const {
+  std::string out;
+  for (const auto& l : lines_) out += l + "\n";
+  return out;
+}
+
+}  // namespace test
