@@ -6,7 +6,7 @@
 #include "engine/frame/World.h"
 #include "engine/registry/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/scene/PrefabLoader.h"
+#include "engine/EngineTypes.h"
 
 namespace quibbo {
 
@@ -17,7 +17,7 @@ const std::vector<std::string>& BuildList() {
 }
 
 void SetUpWorld(engine::World& world) {
-  engine::RegisterPrefabLoader(world.assets());
+  engine::RegisterEngineTypes(world);
   RegisterCoreTypes(world.types());
   demo::RegisterDemoTypes(world.types());
   world.scenes().SetBuildList(BuildList());

@@ -1,0 +1,13 @@
+// The engine's registrations, module by module.
+#include "engine/EngineTypes.h"
+
+#include "engine/frame/World.h"
+#include "engine/scene/PrefabLoader.h"
+
+namespace engine {
+
+void RegisterEngineTypes(World& world) {
+  RegisterPrefabLoader(world.assets());
+}
+
+}  // namespace engine
