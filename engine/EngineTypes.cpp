@@ -2,12 +2,14 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/frame/World.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/PrefabLoader.h"
 
 namespace engine {
 
 void RegisterEngineTypes(World& world) {
   RegisterPrefabLoader(world.assets());
+  RegisterRenderTypes(world);
 }
 
 }  // namespace engine
