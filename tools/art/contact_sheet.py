@@ -12,26 +12,35 @@ Needs rsvg-convert (Debian package librsvg2-bin).
 
 import argparse
 import base64
-import json
 import math
 import os
 import re
 import shutil
 import subprocess
 import sys
+import tempfile
 from xml.sax.saxutils import escape
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shapes"))
 import geometry  # noqa: E402  (the game's stroke sampling, shared with the shapes tools)
+import jsonc  # noqa: E402
 
 STROKE_COLOURS = ["#E5243B", "#1E6FE0", "#11A05A", "#9B30D9", "#E07A00", "#008C95"]
 LABEL_H = 34
 PAD = 8
 
 
-def _data_uri(path):
-    with open(path, "rb") as f:
-        return "data:image/svg+xml;base64," + base64.b64encode(f.read()).decode("ascii")
+def _data_uri(path, width, height):
+    """The SVG rasterised at the size it is drawn, so small art stays crisp on the sheet."""
+    with tempfile.TemporaryDirectory() as tmp:
+        png = os.path.join(tmp, "cell.png")
+        res = subprocess.run(["rsvg-convert", "-w", str(max(1, round(width))), "-h",
+                              str(max(1, round(height))), path, "-o", png],
+                             capture_output=True, text=True)
+        if res.returncode != 0:
+            sys.exit("contact_sheet: %s: %s" % (path, res.stderr.strip()))
+        with open(png, "rb") as f:
+            return "data:image/png;base64," + base64.b64encode(f.read()).decode("ascii")
 
 
 def _svg_size(path):
@@ -50,31 +59,6 @@ def _svg_size(path):
         parts = [float(v) for v in vb.group(1).replace(",", " ").split()]
         w, h = parts[2], parts[3]
     return (w or 100.0), (h or 100.0)
-
-
-def _strip_comments(text):
-    out, i, n, in_str = [], 0, len(text), False
-    while i < n:
-        c = text[i]
-        if in_str:
-            out.append(c)
-            if c == "\\":
-                out.append(text[i + 1]); i += 1
-            elif c == '"':
-                in_str = False
-        elif c == '"':
-            in_str = True; out.append(c)
-        elif text.startswith("//", i):
-            while i < n and text[i] != "\n":
-                i += 1
-            continue
-        elif text.startswith("/*", i):
-            i = text.find("*/", i + 2) + 2
-            continue
-        else:
-            out.append(c)
-        i += 1
-    return "".join(out)
 
 
 def _label(x, y, w, lines):
@@ -97,7 +81,7 @@ def _svg_cells(paths, cell, base):
             return ['<rect x="%d" y="%d" width="%d" height="%d" fill="url(#checks)"/>'
                     % (x + PAD / 2, y + PAD / 2, cell - PAD, cell - PAD),
                     '<image x="%.1f" y="%.1f" width="%.1f" height="%.1f" href="%s"/>'
-                    % (x + (cell - dw) / 2, y + (cell - dh) / 2, dw, dh, _data_uri(p))] + \
+                    % (x + (cell - dw) / 2, y + (cell - dh) / 2, dw, dh, _data_uri(p, dw, dh))] + \
                 _label(x, y + cell, cell, [os.path.relpath(p, base),
                                            "%g x %g" % (round(w, 1), round(h, 1))])
         cells.append(draw)
@@ -133,7 +117,7 @@ def _shape_cells(shapes, content, cell, world_box, trace):
                 gw, gh = _svg_size(guide)
                 w, h = gw * sc * k, gh * sc * k
                 out.append('<image x="%.1f" y="%.1f" width="%.1f" height="%.1f" href="%s"/>'
-                           % (cx - w / 2, cy - h / 2, w, h, _data_uri(guide)))
+                           % (cx - w / 2, cy - h / 2, w, h, _data_uri(guide, w, h)))
             labels = []
             for i, sp in enumerate(s.get("splines", [])):
                 col = STROKE_COLOURS[i % len(STROKE_COLOURS)]
@@ -212,8 +196,7 @@ def main():
     cells = []
     if args.shapes:
         try:
-            with open(args.shapes, encoding="utf-8") as f:
-                data = json.loads(_strip_comments(f.read()))
+            data = jsonc.load(args.shapes)
         except (OSError, ValueError) as e:
             sys.exit("contact_sheet: %s: %s" % (args.shapes, e))
         shapes = data.get("shapesData", [])

@@ -6,6 +6,7 @@ import math
 import os
 import sys
 
+import check_shapes
 import geometry
 import guide_svg
 import markers
@@ -20,7 +21,7 @@ SOURCES = ["letters_upper.txt", "letters_lower.txt", "numbers.txt", "shapes.txt"
 GUIDES = "art/tracing/guides"
 ICONS = "art/tracing/icons"
 ICON_PIXELS = 200
-ZERO = 1e-6
+
 
 
 def _samples(strokes):
@@ -61,7 +62,7 @@ def _anchors(segs, dot, where):
     pts = [{"position": list(segs[0][0]), "relativeLeftCP": [0, 0],
             "relativeRightCP": _sub(segs[0][1], segs[0][0])}]
     for k, seg in enumerate(segs):
-        if geometry.segment_length(seg) < ZERO:
+        if geometry.segment_length(seg) < check_shapes.MIN_SEGMENT:
             raise source.SourceError("%s: segment %d has no length" % (where, k + 1))
         pts[-1]["relativeRightCP"] = _sub(seg[1], seg[0])
         pts.append({"position": list(seg[3]), "relativeLeftCP": _sub(seg[2], seg[3]),
@@ -72,7 +73,11 @@ def _anchors(segs, dot, where):
     return pts
 
 
-def build_shape(shape, icon_half):
+def _icon_half(shape):
+    return guide_svg.half_extent(_samples(_centred(shape)[0]), palette.ICON_WIDTH + 12)
+
+
+def build_shape(shape, icon_floor):
     strokes, (cx, cy), (w, h) = _centred(shape)
     scale = shape.scale
     limit = min(shape.fit[0] * 100.0 / max(w, 1.0), shape.fit[1] * 100.0 / max(h, 1.0))
@@ -96,8 +101,11 @@ def build_shape(shape, icon_half):
     samples = _samples(strokes)
     guide = guide_svg.picture(strokes, guide_svg.half_extent(samples, palette.GUIDE_WIDTH + 26),
                               palette.GUIDE_WIDTH, comment=note)
-    icon = guide_svg.picture(strokes, icon_half, palette.ICON_WIDTH, pixel_size=ICON_PIXELS,
-                             halo=False, comment=note)
+    # icons of one source share a box, except that a shape larger than it (j, W) gets a box
+    # of its own with a pen grown to match, so every tile shows the same stroke weight
+    icon_half = max(icon_floor, _icon_half(shape))
+    icon = guide_svg.picture(strokes, icon_half, palette.ICON_WIDTH * icon_half / icon_floor,
+                             pixel_size=ICON_PIXELS, halo=False, comment=note)
     return data, guide, icon
 
 
@@ -113,11 +121,10 @@ def main():
     try:
         for name in SOURCES:
             shapes = source.read(os.path.join(HERE, "strokes", name), name)
-            # one icon box per source file keeps the picker's letters at one size
-            icon_half = max(guide_svg.half_extent(_samples(_centred(s)[0]), palette.ICON_WIDTH + 12)
-                            for s in shapes)
+            halves = sorted(_icon_half(s) for s in shapes)
+            icon_floor = halves[int(0.8 * (len(halves) - 1))]
             for s in shapes:
-                data, guide, icon = build_shape(s, icon_half)
+                data, guide, icon = build_shape(s, icon_floor)
                 all_shapes.append(data)
                 pictures[os.path.join(CONTENT, data["bgImage"])] = guide
                 pictures[os.path.join(CONTENT, data["icon"])] = icon

@@ -11,7 +11,7 @@ GUIDE_SHINE = "#FFE3A0"
 # Body width of a guide stroke in shape units (a trace point's radius is about half of it,
 # so the picture shows the band the finger has to stay in).
 GUIDE_WIDTH = 64
-ICON_WIDTH = 84
+ICON_WIDTH = 96
 
 INK = "#2E2A5A"        # dark outlines of the screen's art
 WHITE = "#FFFFFF"
