@@ -138,7 +138,7 @@ def spaceship():
         '<rect x="-7" y="62" width="14" height="52" rx="7" fill="%s" stroke="%s" stroke-width="4"/>' % (P.PINK, P.PINK_DARK),
     ]
     return doc(240, 260, body, defs, comment="spaceship of the finished shape (2.4 x 2.6 world units); "
-               "its window at (0, -0.18) is where the markers fly; " + NOTE)
+               "its window, 0.18 world units above its centre, is where the markers fly; " + NOTE)
 
 
 def spaceship_flame():
