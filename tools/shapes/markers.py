@@ -6,10 +6,10 @@ import math
 import geometry
 
 ARROW_CLEARANCE = 110   # shape units kept free around every stroke's start and end
-SPACING = 130           # shape units between two markers at least
+SPACING = 120           # shape units between two markers at least
 
 
-def place(splines):
+def place(splines, clearance=ARROW_CLEARANCE):
     ends = []
     candidates = []
     total = 0.0
@@ -25,7 +25,7 @@ def place(splines):
             candidates.append(geometry.point_on_stroke(pts, i / 20.0))
     wanted = max(2, min(4, int(round(total / 450.0))))
     candidates = [c for c in candidates
-                  if all(math.dist(c, e) >= ARROW_CLEARANCE for e in ends)]
+                  if all(math.dist(c, e) >= clearance for e in ends)]
     chosen = []
     while candidates and len(chosen) < wanted:
         def clearance(c):
@@ -35,4 +35,6 @@ def place(splines):
             break
         chosen.append(best)
         candidates.remove(best)
+    if len(chosen) < 2 and clearance == ARROW_CLEARANCE:  # short shapes such as i: come closer
+        return place(splines, clearance * 0.6)
     return [(round(x), round(y)) for x, y in chosen]
