@@ -12,6 +12,7 @@ sys.path.insert(0, HERE)
 
 import svgkit as k          # noqa: E402
 import monsters             # noqa: E402
+import kids                 # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "content", "art"))
 
@@ -27,9 +28,15 @@ def build_monsters(written):
     k.write(ROOT, "characters/shadow.svg", k.document(300, 60, shadow, [defs]), written)
 
 
+def build_files(folder, table, written):
+    for name, (w, h, body) in sorted(table.items()):
+        k.write(ROOT, "%s/%s.svg" % (folder, name), k.document(w, h, body), written)
+
+
 def main():
     written = []
     build_monsters(written)
+    build_files("kids", kids.files(), written)
     for name in sorted(set(w.split("/")[0] for w in written)):
         print("%-12s %d files" % (name, sum(1 for w in written if w.startswith(name + "/"))))
 

@@ -15,6 +15,7 @@ sys.path.insert(0, HERE)
 
 import svgkit as k          # noqa: E402
 import monsters             # noqa: E402
+import kids                 # noqa: E402
 
 ART = os.path.normpath(os.path.join(HERE, "..", "..", "..", "content", "art"))
 FOLDERS = ["characters", "kids", "foods", "memory"]
@@ -84,6 +85,21 @@ def main():
                 render(svg, png, 220)
                 pngs.append(png)
     sheet(os.path.join(out, "sheet_monsters_whole.png"), pngs, 200, 9)
+    # Whole kids: each head with the shirts and legs of its tone, faces varied.
+    pngs = []
+    for n, (tone, style, _) in enumerate(kids.HEADS):
+        idx = [h for h in kids.head_files() if h.startswith("head_" + tone)].index
+        name = [h for h in sorted(kids.head_files()) if h.startswith("head_" + tone)][n % 2]
+        for mood in ("mouth_neutral_%d" % (n % 3), "mouth_smile_%d" % (n % 3)):
+            body = kids.composite(name, "arms_%s_%d" % (tone, n % 3), "legs_%s_%d" % (tone, (n + 1) % 3),
+                                  n % 3, n % 3, mood)
+            svg = os.path.join(out, "kid_%d_%s.svg" % (n, mood))
+            with open(svg, "w") as fh:
+                fh.write(k.document(kids.WIDTH, kids.HEIGHT, body))
+            png = svg[:-4] + ".png"
+            render(svg, png, 200)
+            pngs.append(png)
+    sheet(os.path.join(out, "sheet_kids_whole.png"), pngs, 220, 8)
     if edge:
         print("touching the canvas edge:")
         for e in edge:

@@ -502,3 +502,12 @@ def shaded_pts(points, colour, amount=0.9, width=LINE, k=1.0 / 6.0, glint_at=Non
 def tube(p0, p1, p2, w0, w1, colour, amount=0.88, width=LINE):
     pts = limb_points(p0, p1, p2, w0, w1)
     return shaded_pts(pts, colour, amount, width, k=0.12)
+
+
+def star_points(cx, cy, r_out, r_in, n=5, rot=-90.0):
+    out = []
+    for j in range(2 * n):
+        r = r_out if j % 2 == 0 else r_in
+        a = math.radians(rot + j * 180.0 / n)
+        out.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return out
