@@ -13,6 +13,7 @@ sys.path.insert(0, HERE)
 import svgkit as k          # noqa: E402
 import monsters             # noqa: E402
 import kids                 # noqa: E402
+import foods                # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "content", "art"))
 
@@ -29,14 +30,17 @@ def build_monsters(written):
 
 
 def build_files(folder, table, written):
-    for name, (w, h, body) in sorted(table.items()):
-        k.write(ROOT, "%s/%s.svg" % (folder, name), k.document(w, h, body), written)
+    for name, entry in sorted(table.items()):
+        w, h, body = entry[:3]
+        defs = entry[3] if len(entry) > 3 else None
+        k.write(ROOT, "%s/%s.svg" % (folder, name), k.document(w, h, body, defs), written)
 
 
 def main():
     written = []
     build_monsters(written)
     build_files("kids", kids.files(), written)
+    build_files("foods", foods.files(), written)
     for name in sorted(set(w.split("/")[0] for w in written)):
         print("%-12s %d files" % (name, sum(1 for w in written if w.startswith(name + "/"))))
 
