@@ -14,6 +14,7 @@ import svgkit as k          # noqa: E402
 import monsters             # noqa: E402
 import kids                 # noqa: E402
 import foods                # noqa: E402
+import memory               # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", "..", "content", "art"))
 
@@ -41,6 +42,7 @@ def main():
     build_monsters(written)
     build_files("kids", kids.files(), written)
     build_files("foods", foods.files(), written)
+    build_files("memory", memory.files(), written)
     for name in sorted(set(w.split("/")[0] for w in written)):
         print("%-12s %d files" % (name, sum(1 for w in written if w.startswith(name + "/"))))
 

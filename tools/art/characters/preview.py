@@ -114,7 +114,7 @@ def main():
                 png = os.path.join(out, "%s__%s.png" % (rel, name[:-4]))
                 render(os.path.join(dirpath, name), png, 240)
                 pngs.append(png)
-                if touches_edge(png) and not name.startswith(("table", "card_")):
+                if touches_edge(png) and not name.startswith(("table", "card_", "animal_", "quibbo_", "color_")):
                     edge.append(os.path.join(rel, name))
             sheet(os.path.join(out, "sheet_%s.png" % rel), pngs, 160, 9)
     # Whole monsters in every look and mood, from the parts.
