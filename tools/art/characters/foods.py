@@ -308,17 +308,20 @@ def roti():
 
 # 5. Bubble, table, shadow ---------------------------------------------------------------------
 
-BUBBLE_W, BUBBLE_H = 280, 270
+# The bubble's canvas is twice as tall as the bubble so that its centre, the default pivot, is the
+# tail's point: placing the bubble object puts the point there and the bubble floats above it.
+BUBBLE_TIP = (140, 262)
+BUBBLE_W, BUBBLE_H = 280, 2 * BUBBLE_TIP[1]
 BUBBLE_ITEM = (140, 116)     # where the wanted food's centre goes
-BUBBLE_TIP = (120, 262)      # the tail's point
 
 
 def speech_bubble():
     pts = ellipse_points(140, 116, 128, 104, n=16, wobble=lambda j: 1.0 + (0.03 if j % 2 else 0.0))
-    tail = [(100, 198), (BUBBLE_TIP[0], BUBBLE_TIP[1]), (156, 206)]
+    tail = [(112, 200), BUBBLE_TIP, (168, 200)]
     d = smooth_closed(pts, 0.16)
-    out = [path(poly_d(tail), "none", OUTLINE, W * 2), path(d, "none", OUTLINE, W * 2)]
-    out.append(path(poly_d(tail), "#e3ecf7"))
+    tail_d = "M%s Q%s %s Q%s %s Z" % (pt(tail[0]), pt((128, 226)), pt(tail[1]), pt((148, 226)), pt(tail[2]))
+    out = [path(tail_d, "none", OUTLINE, W * 2), path(d, "none", OUTLINE, W * 2)]
+    out.append(path(tail_d, "#e3ecf7"))
     out.append(shaded(d, WHITE, (90, 60), 0.94, W, outline=False, shade_colour="#e3ecf7"))
     out.append(glint(74, 56, 26, 10, -30, 0.9))
     return "".join(out)
@@ -338,6 +341,10 @@ def table():
     top = [(60, 34), (TABLE_W - 60, 34), (TABLE_W - 12, 150), (12, 150)]
     out.append(path(poly_d(top), wood, OUTLINE, W))
     out.append(path(poly_d([(70, 40), (TABLE_W - 70, 40), (TABLE_W - 40, 110), (40, 110)]), light(wood, 0.18)))
+    for j in range(1, 4):      # planks, running towards the back
+        y = 34 + (150 - 34) * j / 4.0
+        inset = 60 - 48 * j / 4.0
+        out.append(line("M%s L%s" % (pt((inset + 14, y)), pt((TABLE_W - inset - 14, y))), shade(wood, 0.12), 4))
     # the cloth's front drape with a scalloped edge, checks painted row by row
     drape_top, drape_bot = 140, 250
     scallop = []

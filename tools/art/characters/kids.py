@@ -303,7 +303,7 @@ def legs_files():
 
 # 6. Face features (own canvases, centred on their anchor) -------------------------------------
 
-EYE_SHAPES = [(19, 22, 0), (17, 24, 0), (19, 22, 2)]   # rx, ry, lashes
+EYE_SHAPES = [(19, 22, 0), (19, 25, 0), (19, 22, 2)]   # rx, ry, lashes
 PUPILS = ["#3a2a1e", "#2a2234", "#4a6a3a"]
 
 

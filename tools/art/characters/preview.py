@@ -84,9 +84,11 @@ def feeding_mockup(out):
         x = tx - 420 + j * 168
         body.append(place(fsh, x, top_y + 8, foods.SHADOW_W, foods.SHADOW_H))
         body.append(place(getattr(foods, name)(), x, top_y - 62, foods.SIZE, foods.SIZE))
-    bx, by = 1400, 560 - 100 - 130
+    # The game puts the bubble 1 unit above the wanting monster's origin; the bubble's pivot is its tip.
+    bx, by = 1400, 560 - 100
     body.append(place(foods.speech_bubble(), bx, by, foods.BUBBLE_W, foods.BUBBLE_H, 0.9))
-    body.append(place(foods.corn(), bx, by + (foods.BUBBLE_ITEM[1] - foods.BUBBLE_H / 2.0) * 0.9, foods.SIZE, foods.SIZE, 0.85))
+    body.append(place(foods.corn(), bx, by + (foods.BUBBLE_ITEM[1] - foods.BUBBLE_TIP[1]) * 0.9, foods.SIZE,
+                      foods.SIZE, 0.85))
     svg = os.path.join(out, "mockup_feeding.svg")
     with open(svg, "w") as fh:
         fh.write(k.document(W, H, "".join(body), defs))

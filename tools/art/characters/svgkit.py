@@ -255,13 +255,19 @@ def glint(cx, cy, rx, ry, rot=-30, opacity=0.55):
 
 
 def soft_shadow(cx, cy, rx, ry, gid, opacity=0.32):
-    """A blurred-looking shadow ellipse made with a radial gradient (the reader has no filters)."""
-    defs = ('<radialGradient id="%s" cx="50%%" cy="50%%" r="50%%">'
-            '<stop offset="0%%" stop-color="%s" stop-opacity="%s"/>'
-            '<stop offset="55%%" stop-color="%s" stop-opacity="%s"/>'
-            '<stop offset="100%%" stop-color="%s" stop-opacity="0"/>'
-            '</radialGradient>' % (gid, SHADE_TINT, f(opacity), SHADE_TINT, f(opacity * 0.75), SHADE_TINT))
-    return defs, ellipse(cx, cy, rx, ry, "url(#%s)" % gid)
+    """A blurred-looking shadow ellipse made with a radial gradient (the reader has no filters).
+
+    The gradient is a circle in user space on a circle that is then squashed by its transform,
+    because the reader does not stretch a bounding-box gradient over an ellipse.
+    """
+    defs = ('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="%s">'
+            '<stop offset="0" stop-color="%s" stop-opacity="%s"/>'
+            '<stop offset="0.55" stop-color="%s" stop-opacity="%s"/>'
+            '<stop offset="1" stop-color="%s" stop-opacity="0"/>'
+            '</radialGradient>' % (gid, f(rx), SHADE_TINT, f(opacity), SHADE_TINT, f(opacity * 0.75), SHADE_TINT))
+    body = '<circle cx="0" cy="0" r="%s" fill="url(#%s)" transform="translate(%s %s) scale(1 %s)"/>' % (
+        f(rx), gid, f(cx), f(cy), f(ry / float(rx)))
+    return defs, body
 
 
 # ---------------------------------------------------------------------------------------------
