@@ -181,11 +181,15 @@ def head_files():
 
 # 4. Arms --------------------------------------------------------------------------------------
 
+_P = k.PALETTE
+# Per kind, one (main, trim) pair per skin tone (in SKINS order), so kids of different tones in
+# the same kind of shirt still wear different colours. For stripes the trim is the stripe colour.
 SHIRTS = [
-    # (kind, main colour, trim colour)
-    ("tee", k.PALETTE["red"], k.PALETTE["yellow"]),
-    ("stripes", k.PALETTE["sky"], WHITE),
-    ("kurta", k.PALETTE["green"], k.PALETTE["yellow"]),
+    ("tee", [(_P["red"], _P["yellow"]), (_P["purple"], _P["yellow"]), (_P["orange"], WHITE), (_P["teal"], _P["yellow"])]),
+    ("stripes", [(_P["sky"], _P["blue"]), (_P["lime"], _P["green"]), (_P["yellow"], _P["orange"]),
+                 (_P["pink"], "#e0559a")]),
+    ("kurta", [(_P["green"], _P["yellow"]), (_P["sky"], _P["yellow"]), (_P["pink"], _P["yellow"]),
+               (_P["orange"], "#ffe8a0")]),
 ]
 
 
@@ -206,7 +210,7 @@ def _torso(kind, main, trim):
         out.append(path(k.poly_d(k.star_points(CX, 272, 22, 10)), trim, OUTLINE, W * 0.7))
     elif kind == "stripes":
         for y in (236, 264, 292):
-            out.append(line("M%s L%s" % (pt((CX - 56, y)), pt((CX + 56, y))), k.PALETTE["blue"], 8))
+            out.append(line("M%s L%s" % (pt((CX - 56, y)), pt((CX + 56, y))), trim, 8))
         out.append(path("M%s Q%s %s" % (pt((CX - 22, 200)), pt((CX, 220)), pt((CX + 22, 200))), WHITE, OUTLINE, W * 0.8))
     else:
         out.append(line("M%s L%s" % (pt((CX, 204)), pt((CX, 250))), OUTLINE, W * 0.7))
@@ -236,26 +240,31 @@ def arms(tone, shirt):
                 for t in (0.42, 0.68):
                     y = 216 + (298 - 216) * t
                     x = CX + side * (50 + 26 * t)
-                    out.append(line("M%s L%s" % (pt((x - 12, y - 1)), pt((x + 12, y + 1))), k.PALETTE["blue"], 6))
-            out.append(ellipse(CX + side * 74, 290, 17, 8, trim, OUTLINE, W * 0.8, rotate=side * -8))
+                    out.append(line("M%s L%s" % (pt((x - 12, y - 1)), pt((x + 12, y + 1))), trim, 6))
+            cuff = WHITE if kind == "stripes" else trim
+            out.append(ellipse(CX + side * 74, 290, 17, 8, cuff, OUTLINE, W * 0.8, rotate=side * -8))
         out.append(_hand(hd[0], hd[1] + 8, s))
     return "".join(out)
 
 
 def arms_files():
     out = {}
-    for tone in SKINS:
-        for n, shirt in enumerate(SHIRTS):
-            out["arms_%s_%d" % (tone, n)] = arms(tone, shirt)
+    for t, tone in enumerate(SKINS):
+        for n, (kind, colours) in enumerate(SHIRTS):
+            out["arms_%s_%d" % (tone, n)] = arms(tone, (kind,) + colours[t])
     return out
 
 
 # 5. Legs --------------------------------------------------------------------------------------
 
+# Per kind, one (main, shoe) pair per skin tone, as for the shirts.
 BOTTOMS = [
-    ("shorts", k.PALETTE["blue"], k.PALETTE["red"]),
-    ("trousers", "#5a6fbf", k.PALETTE["orange"]),
-    ("skirt", k.PALETTE["pink"], k.PALETTE["purple"]),
+    ("shorts", [(_P["blue"], _P["red"]), (_P["teal"], _P["yellow"]), (_P["purple"], _P["orange"]),
+                ("#5a6fbf", _P["red"])]),
+    ("trousers", [("#5a6fbf", _P["orange"]), ("#8a6a4a", _P["sky"]), (_P["blue"], _P["pink"]),
+                  ("#6a5acd", _P["lime"])]),
+    ("skirt", [(_P["pink"], _P["purple"]), (_P["purple"], _P["pink"]), (_P["coral"], _P["sky"]),
+               (_P["yellow"], _P["red"])]),
 ]
 
 
@@ -272,7 +281,7 @@ def legs(tone, bottom):
         x = CX + side * 26
         leg_col = s if kind != "trousers" else main
         if kind == "skirt":
-            leg_col = light(k.PALETTE["purple"], 0.55)    # tights
+            leg_col = light(shoe, 0.55)    # tights that go with the shoes
         out.append(path(rrect_d(x - 16, 310, 32, 104, 14), leg_col, OUTLINE, W))
         out.append(path(rrect_d(x - 8, 324, 6, 80, 3), light(leg_col, 0.25)))
     for side in (-1, 1):
@@ -295,9 +304,9 @@ def legs(tone, bottom):
 
 def legs_files():
     out = {}
-    for tone in SKINS:
-        for n, bottom in enumerate(BOTTOMS):
-            out["legs_%s_%d" % (tone, n)] = legs(tone, bottom)
+    for t, tone in enumerate(SKINS):
+        for n, (kind, colours) in enumerate(BOTTOMS):
+            out["legs_%s_%d" % (tone, n)] = legs(tone, (kind,) + colours[t])
     return out
 
 
