@@ -49,11 +49,10 @@ def stalk(x0, y0, x1, y1, bend=6, colour=STEM):
 # 2. Fruit -------------------------------------------------------------------------------------
 
 def lemon():
-    pts = [(30, 100), (40, 72), (66, 56), (94, 56), (120, 72), (130, 100), (120, 126), (94, 142), (66, 142),
-           (40, 126)]
-    out = [shaded_pts(ellipse_points(137, 100, 9, 9, n=8), YELLOW, 0.9, W),
-           shaded_pts(ellipse_points(23, 100, 9, 9, n=8), YELLOW, 0.9, W),
-           shaded_pts(pts, YELLOW, 0.9, W), glint(60, 78, 14, 7, -20)]
+    # The pointed ends are part of the outline: two small nubs pulled out of the oval.
+    pts = [(16, 100), (26, 92), (40, 70), (66, 56), (94, 56), (120, 70), (134, 92), (144, 100), (134, 108),
+           (120, 128), (94, 142), (66, 142), (40, 128), (26, 108)]
+    out = [shaded_pts(pts, YELLOW, 0.9, W, k=0.15), glint(60, 78, 14, 7, -20)]
     for x, y in ((70, 108), (96, 96), (104, 122), (60, 124)):
         out.append(circle(x, y, 2.5, shade(YELLOW, 0.25)))
     out.append(leaf(100, 58, 34, -40))
@@ -281,10 +280,12 @@ def egg():
 def rice_bowl():
     bowl_c = "#4a9bf0"
     out = []
-    rice = [(24, 86), (30, 56), (54, 38), (CX, 30), (106, 38), (130, 56), (136, 86)]
-    out.append(path(smooth_closed(rice, 0.16), "#ffffff", OUTLINE, W))
-    for x, y, r in ((52, 60, 12), (76, 48, 14), (104, 58, 12), (64, 76, 10), (92, 74, 11)):
-        out.append(line("M%s q%s" % (pt((x - 5, y)), pt((8, -3))), "#d9dfe8", 4))
+    # a heap of rice with a bumpy top, outlines first and fills over them so only the rim shows
+    bumps = [(34, 80, 16), (50, 62, 18), (70, 50, 19), (92, 50, 19), (112, 62, 18), (126, 80, 16), (80, 70, 30)]
+    out += [circle(x, y, r, "none", OUTLINE, W * 2) for x, y, r in bumps]
+    out += [circle(x, y, r, WHITE) for x, y, r in bumps]
+    for x, y in ((54, 60), (76, 46), (100, 54), (66, 74), (92, 72), (118, 76), (40, 78)):
+        out.append(line("M%s q%s" % (pt((x - 4, y)), pt((7, -3))), "#d3dbe8", 4))
     bowl = [(14, 84), (146, 84), (136, 118), (110, 142), (CX, 146), (50, 142), (24, 118)]
     out.append(shaded_pts(bowl, bowl_c, 0.9, W, k=0.12))
     out.append(path(rrect_d(54, 140, 52, 12, 6), shade(bowl_c, 0.2), OUTLINE, W))

@@ -16,9 +16,11 @@ Section index
   7. The list of every kid file
 """
 
+import math
+
 import svgkit as k
-from svgkit import (OUTLINE, WHITE, LINE as W, light, shade, mix, circle, ellipse, path, line, shaded,
-                    shaded_pts, smooth_closed, ellipse_points, mirror_pts, pt, rrect_d, glint, tube)
+from svgkit import (OUTLINE, WHITE, LINE as W, light, shade, mix, circle, ellipse, path, line, shaded_pts,
+                    ellipse_points, pt, rrect_d, glint, tube)
 
 # 1. Canvas ------------------------------------------------------------------------------------
 
@@ -55,7 +57,7 @@ def _cap(fringe, top_r=(80, 80), temple_y=128):
     pts = []
     for j in range(9):
         a = 3.3 + (6.12 - 3.3) * j / 8.0
-        pts.append((cx + top_r[0] * __import__("math").cos(a), cy - 6 + top_r[1] * __import__("math").sin(a)))
+        pts.append((cx + top_r[0] * math.cos(a), cy - 6 + top_r[1] * math.sin(a)))
     return pts + fringe
 
 

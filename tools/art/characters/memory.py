@@ -18,8 +18,8 @@ import random
 
 import svgkit as k
 from svgkit import (OUTLINE, WHITE, INK_DARK, LINE as W, light, shade, mix, circle, ellipse, path, line,
-                    shaded, shaded_pts, smooth_closed, smooth_open, ellipse_points, mirror_pts, rotate_pts,
-                    pt, rrect_d, glint, poly_d, f)
+                    shaded, shaded_pts, smooth_closed, smooth_open, ellipse_points, rotate_pts, pt, rrect_d,
+                    glint, f)
 import monsters
 
 CARD = 200

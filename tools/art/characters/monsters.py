@@ -14,10 +14,11 @@ Section index
   7. Registry and composites (whole characters for cards and previews)
 """
 
+import math
+
 import svgkit as k
-from svgkit import (OUTLINE, WHITE, LINE_MONSTER as W, pal, light, shade, mix, circle, ellipse, path, line,
-                    shaded, shaded_pts, tube, smooth_closed, ellipse_points, mirror_pts, pt, f, rrect_d,
-                    glint)
+from svgkit import (OUTLINE, WHITE, LINE_MONSTER as W, pal, light, shade, mix, ellipse, path, line, shaded,
+                    shaded_pts, tube, smooth_closed, ellipse_points, mirror_pts, pt, rrect_d, glint)
 
 SIZE = 400          # canvas side in user units: 4 world units
 CX = 200            # the vertical axis every monster is symmetric about
@@ -361,7 +362,7 @@ class Mumu(Monster):
                 out.append(ellipse(x, 192, 22, 20, a))
             elif i == 1:   # pointy cat ears
                 base = [(CX + s * 58, 200), (CX + s * 96, 112), (CX + s * 146, 214)]
-                out.append(shaded_pts(k.mirror_pts(base, CX) if s < 0 and False else base, c, 0.88, W, k=0.12))
+                out.append(shaded_pts(base, c, 0.88, W, k=0.12))
                 inner = [(CX + s * 78, 200), (CX + s * 98, 142), (CX + s * 126, 206)]
                 out.append(path(smooth_closed(inner, 0.12), a))
             else:          # long bunny ears, leaning out
@@ -525,7 +526,6 @@ class Tiko(Monster):
 
     def shape(self):
         # A superellipse: a box with soft corners.
-        import math
         pts = []
         n = 24
         for j in range(n):
@@ -556,13 +556,7 @@ class Tiko(Monster):
                 out.append(tube((CX + s * 70, 160), (CX + s * 84, 96), (CX + s * 56, 58), 46, 14, a, 0.86, W))
         else:         # one antenna with a star-ish bobble
             out.append(tube((CX, 150), (CX + 8, 108), (CX, 76), 16, 12, shade(self.looks[i]["body"], 0.1), 0.88, W))
-            import math
-            star = []
-            for j in range(10):
-                r = 30 if j % 2 == 0 else 17
-                ang = -math.pi / 2 + j * math.pi / 5
-                star.append((CX + r * math.cos(ang), 62 + r * math.sin(ang)))
-            out.append(shaded_pts(star, a, 0.86, W, k=0.05))
+            out.append(shaded_pts(k.star_points(CX, 62, 30, 17), a, 0.86, W, k=0.05))
         return "".join(out)
 
     def arm(self, side, i):

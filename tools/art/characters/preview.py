@@ -134,7 +134,6 @@ def main():
     # Whole kids: each head with the shirts and legs of its tone, faces varied.
     pngs = []
     for n, (tone, style, _) in enumerate(kids.HEADS):
-        idx = [h for h in kids.head_files() if h.startswith("head_" + tone)].index
         name = [h for h in sorted(kids.head_files()) if h.startswith("head_" + tone)][n % 2]
         for mood in ("mouth_neutral_%d" % (n % 3), "mouth_smile_%d" % (n % 3)):
             body = kids.composite(name, "arms_%s_%d" % (tone, n % 3), "legs_%s_%d" % (tone, (n + 1) % 3),
