@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextMesh.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ void RegisterRenderTypes(World& world) {
   RegisterCamera(r);
   RegisterLight2D(r);
   RegisterGraphic(r);
+  RegisterTextTypes(world);
 }
 
 }  // namespace engine
