@@ -44,7 +44,8 @@ void FrameRenderer::Attach(World& world) {
 
 DrawMapping FrameRenderer::CameraMapping(const Camera& camera, Vec2 size) {
   const Vec3 eye = camera.transform().position();
-  const float k = camera.orthographicSize > 0 ? size.y / (2 * camera.orthographicSize) : 1;
+  const float half = camera.viewHalfHeight();
+  const float k = half > 0 ? size.y / (2 * half) : 1;
   return {k, 0, size.x * 0.5f - eye.x * k, 0, -k, size.y * 0.5f + eye.y * k};
 }
 
@@ -89,7 +90,7 @@ void FrameRenderer::BuildCollected(World& world, const Camera& camera, Vec2 size
   out.mapping = CameraMapping(camera, size);
   out.tint = Light2D::GlobalOf(world);
   const Vec3 eye = camera.transform().position();
-  const float halfH = camera.orthographicSize, halfW = size.y > 0 ? halfH * size.x / size.y : halfH;
+  const float halfH = camera.viewHalfHeight(), halfW = size.y > 0 ? halfH * size.x / size.y : halfH;
   items_.clear();
   for (const Found& f : renderers_) {
     const float depth = f.renderer->sortingDepth();
