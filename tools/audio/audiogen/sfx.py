@@ -19,6 +19,7 @@ from .run import sox
 DEFAULT_FADE = (0.005, 0.02)
 SEGMENT_FIELDS = {"synth", "effects", "fade", "shape", "at", "gain", "repeat", "every"}
 CLIP_FIELDS = {"level", "effects", "segments"}
+BROKEN_SWEEPS = {"triangle", "sawtooth", "square", "trapezium", "exp"}
 
 
 def _where(*parts):
@@ -47,6 +48,10 @@ def _segment(seg, where):
     except ValueError:
         raise SourceError(f"{where}/synth: the first argument is the length in seconds") from None
     _number(length, f"{where}/synth length", 0.001)
+    for wave_type, frequency in zip(synth.split(), synth.split()[1:]):
+        if wave_type in BROKEN_SWEEPS and "/" in frequency:
+            raise SourceError(f"{where}/synth: sweep {wave_type} with '-', not '/': sox's smooth "
+                              "sweep gives that wave a large DC offset")
     fade = seg.get("fade", DEFAULT_FADE)
     if not (isinstance(fade, list) and len(fade) == 2):
         raise SourceError(f"{where}/fade: must be [in, out] in seconds")
