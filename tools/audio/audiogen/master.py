@@ -66,6 +66,8 @@ def master(clip, source, work, out_file):
         raise ToolError(f"{what}: peak {source_peak:.1f} dB: the source is silent")
     conformed = work / "conformed.wav"
     effects = ["highpass", "40"] if clip.profile in ("voice", "sfx") else []
+    if p.trim_db is not None:
+        effects += ["pad", "0.1", "0.3"]   # so the margins kept around the sound always exist
     if clip.profile == "voice":
         # About 2.3:1 above -22 dB (the peak sits at -6 here), looking 2 ms ahead: it evens out
         # voices whose peaks stand far above their average (the diphone voice most), so every
