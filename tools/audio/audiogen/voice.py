@@ -1,7 +1,7 @@
 """Narration: plans one clip per script line and synthesises it.
 
-English speaks with festival's HTS voice us_slt, keys ending in "_m" with the male diphone voice
-kal; Punjabi with espeak-ng's pa voice, which reads Gurmukhi. Speech runs a little slower than the
+English speaks with festival's HTS voice us_slt, the "_m" variants of keys with the male diphone
+voice kal; Punjabi with espeak-ng's pa voice, which reads Gurmukhi. Speech runs a little slower than the
 engines' default, for listeners of three to six.
 """
 from . import layout, loudness
@@ -18,8 +18,10 @@ FESTIVAL_VOICES = {
 ESPEAK_VOICES = {"main": ["-v", "pa+f3", "-s", "135"], "male": ["-v", "pa", "-s", "135"]}
 
 
-def _engine(lang, key):
-    male = key.endswith("_m")
+def _engine(lang, key, keys):
+    # The second voice speaks the "_m" variant of a key ("mm_intro_m" beside "mm_intro"); a key
+    # that merely ends in "_m", such as the letter "t_upper_m", keeps the main voice.
+    male = key.endswith("_m") and key[:-2] in keys
     if lang == "en":
         return "festival:" + ("kal" if male else "slt")
     return "espeak:" + ("male" if male else "main")
@@ -31,13 +33,15 @@ def plan():
         path = layout.NARRATION_DIR / f"{lang}.txt"
         if not path.is_file():
             raise SourceError(f"{path}: the {layout.LANGUAGES[lang]} narration script is missing")
-        for section in script.parse(path):
+        sections = script.parse(path)
+        keys = {section.key for section in sections}
+        for section in sections:
             for line in section.lines:
                 clips.append(Clip(
                     key=section.key, index=line.index, language=layout.LANGUAGES[lang],
                     path=layout.voice_clip(lang, section.key, line.index), library="voice",
                     profile="voice", origin=f"{path.relative_to(layout.REPO)}:{line.lineno}",
-                    recipe=(line.spoken, section.options), batch=_engine(lang, section.key)))
+                    recipe=(line.spoken, section.options), batch=_engine(lang, section.key, keys)))
     return clips
 
 
