@@ -53,7 +53,7 @@ TEST_F(Physics, ConcavePolygonsAndHolesByTheEvenOddRule) {
     EXPECT_EQ(At(c.p), c.hit) << c.p.x << "," << c.p.y;
 }
 
-TEST_F(Physics, OverlappingPiecesTheNearerDepthWinsThenTheLaterInHierarchy) {
+TEST_F(Physics, OverlappingPiecesTheNearerDepthWins) {
   const std::vector<Vec2> square{{0, 0}, {2, 0}, {2, 2}, {0, 2}};
   Piece("back", {square}, 0);
   Piece("front", {{{1, 1}, {3, 1}, {3, 3}, {1, 3}}}, -0.2f);
@@ -62,7 +62,6 @@ TEST_F(Physics, OverlappingPiecesTheNearerDepthWinsThenTheLaterInHierarchy) {
   auto all = Physics2D::OverlapPointAll(w.world, {1.5f, 1.5f});
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[1]->gameObject().name(), "back");
-
 }
 
 TEST_F(Physics, AtEqualDepthTheLaterInHierarchyWins) {
