@@ -1,6 +1,7 @@
 // The engine's registrations, module by module.
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/frame/World.h"
 #include "engine/physics/PhysicsModule.h"
@@ -12,6 +13,7 @@ void RegisterEngineTypes(World& world) {
   RegisterPrefabLoader(world.assets());
   RegisterAudio(world);
   RegisterPhysics(world.types());
+  RegisterAnimation(world);
 }
 
 }  // namespace engine
