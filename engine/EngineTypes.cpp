@@ -4,6 +4,7 @@
 #include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/frame/World.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/scene/PrefabLoader.h"
 
@@ -14,6 +15,7 @@ void RegisterEngineTypes(World& world) {
   RegisterAudio(world);
   RegisterPhysics(world.types());
   RegisterAnimation(world);
+  RegisterParticleSystem(world.types());
 }
 
 }  // namespace engine
