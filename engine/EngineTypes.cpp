@@ -6,12 +6,14 @@
 #include "engine/frame/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/PrefabLoader.h"
 
 namespace engine {
 
 void RegisterEngineTypes(World& world) {
   RegisterPrefabLoader(world.assets());
+  RegisterRenderTypes(world);
   RegisterAudio(world);
   RegisterPhysics(world.types());
   RegisterAnimation(world);
