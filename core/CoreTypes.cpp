@@ -3,6 +3,7 @@
 
 #include "core/routines/RoutinesBase.h"
 #include "core/tween/EasingCurve.h"
+#include "core/tween/TweenTypes.h"
 #include "core/util/ThreadsQueuer.h"
 
 namespace quibbo {
@@ -10,6 +11,7 @@ namespace quibbo {
 void RegisterCoreTypes(engine::TypeRegistry& r) {
   RegisterEasingCurve(r);
   RegisterRoutinesBase(r);
+  RegisterTweenTypes(r);
   RegisterThreadsQueuer(r);
 }
 
