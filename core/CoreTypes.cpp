@@ -2,6 +2,7 @@
 #include "core/CoreTypes.h"
 
 #include "core/routines/RoutinesBase.h"
+#include "core/timing/TimingTypes.h"
 #include "core/tween/EasingCurve.h"
 #include "core/tween/TweenTypes.h"
 #include "core/util/ThreadsQueuer.h"
@@ -12,6 +13,7 @@ void RegisterCoreTypes(engine::TypeRegistry& r) {
   RegisterEasingCurve(r);
   RegisterRoutinesBase(r);
   RegisterTweenTypes(r);
+  RegisterTimingTypes(r);
   RegisterThreadsQueuer(r);
 }
 
