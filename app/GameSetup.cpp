@@ -2,6 +2,7 @@
 #include "app/GameSetup.h"
 
 #include "app/demo/DemoBeat.h"
+#include "app/demo/SandboxSpin.h"
 #include "core/CoreTypes.h"
 #include "engine/frame/World.h"
 #include "engine/registry/TypeRegistry.h"
@@ -12,7 +13,7 @@ namespace quibbo {
 
 const std::vector<std::string>& BuildList() {
   static const std::vector<std::string> kScenes = {"MainMenu", "TracingMinigame", "MatchingMinigame", "MemoryMinigame",
-                                                   "ColoringMinigame", "CoreDemo"};
+                                                   "ColoringMinigame", "CoreDemo", "Sandbox"};
   return kScenes;
 }
 
@@ -20,6 +21,7 @@ void SetUpWorld(engine::World& world) {
   engine::RegisterEngineTypes(world);
   RegisterCoreTypes(world.types());
   demo::RegisterDemoTypes(world.types());
+  demo::RegisterSandboxTypes(world.types());
   world.scenes().SetBuildList(BuildList());
 }
 

@@ -12,6 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes"))  # for jsonc
+from jsonc import load  # noqa: E402
 from geometry import (bbox, bboxes_meet, dist_to_boundary, edges, is_simple, point_in_polygon,  # noqa: E402
                       segments_cross, signed_area)
 
@@ -22,39 +24,6 @@ DATA_DIR = os.path.join(CONTENT, "data", "coloring")
 MIN_AREA = 0.05        # world units squared: smaller pieces cannot be hit by a finger
 MIN_CLEARANCE = 0.15   # world units from the dot's centre to the nearest visible edge
 MAX_SIZE = (9.6, 7.8)  # world units the picture may take on the screen above the palette
-
-
-def strip_comments(text):
-    """JSON with // and /* */ comments, as the game reads it, turned into plain JSON."""
-    out, i, n, in_str = [], 0, len(text), False
-    while i < n:
-        c = text[i]
-        if in_str:
-            out.append(c)
-            if c == "\\":
-                out.append(text[i + 1])
-                i += 1
-            elif c == '"':
-                in_str = False
-        elif c == '"':
-            in_str = True
-            out.append(c)
-        elif text.startswith("//", i):
-            while i < n and text[i] != "\n":
-                i += 1
-            continue
-        elif text.startswith("/*", i):
-            i = text.index("*/", i) + 2
-            continue
-        else:
-            out.append(c)
-        i += 1
-    return "".join(out)
-
-
-def load(path):
-    with open(path, encoding="utf-8") as f:
-        return json.loads(strip_comments(f.read()))
 
 
 def same_color(a, b):
