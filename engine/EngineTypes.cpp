@@ -2,12 +2,15 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/frame/World.h"
+#include "engine/registry/TypeRegistry.h"
 #include "engine/scene/PrefabLoader.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
 void RegisterEngineTypes(World& world) {
   RegisterPrefabLoader(world.assets());
+  RegisterUiTypes(world.types());
 }
 
 }  // namespace engine
