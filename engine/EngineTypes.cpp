@@ -3,6 +3,7 @@
 
 #include "engine/frame/World.h"
 #include "engine/registry/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/PrefabLoader.h"
 #include "engine/ui/UiTypes.h"
 
@@ -10,6 +11,7 @@ namespace engine {
 
 void RegisterEngineTypes(World& world) {
   RegisterPrefabLoader(world.assets());
+  RegisterRenderTypes(world);
   RegisterUiTypes(world.types());
 }
 
