@@ -6,8 +6,10 @@
 #include "engine/frame/World.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/registry/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/PrefabLoader.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -18,6 +20,7 @@ void RegisterEngineTypes(World& world) {
   RegisterPhysics(world.types());
   RegisterAnimation(world);
   RegisterParticleSystem(world.types());
+  RegisterUiTypes(world.types());
 }
 
 }  // namespace engine
