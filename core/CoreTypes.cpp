@@ -1,6 +1,7 @@
 // The toolkit's registrations, in dependency order (bases before derived types).
 #include "core/CoreTypes.h"
 
+#include "core/localization/LocalizationManager.h"
 #include "core/routines/RoutinesBase.h"
 #include "core/tween/EasingCurve.h"
 #include "core/util/ThreadsQueuer.h"
@@ -11,6 +12,7 @@ void RegisterCoreTypes(engine::TypeRegistry& r) {
   RegisterEasingCurve(r);
   RegisterRoutinesBase(r);
   RegisterThreadsQueuer(r);
+  RegisterLocalizationTypes(r);
 }
 
 }  // namespace quibbo
