@@ -1,6 +1,7 @@
 // The engine's registrations, module by module.
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioModule.h"
 #include "engine/frame/World.h"
 #include "engine/scene/PrefabLoader.h"
 
@@ -8,6 +9,7 @@ namespace engine {
 
 void RegisterEngineTypes(World& world) {
   RegisterPrefabLoader(world.assets());
+  RegisterAudio(world);
 }
 
 }  // namespace engine

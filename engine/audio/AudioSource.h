@@ -23,7 +23,6 @@
 
 namespace engine {
 
-class TypeRegistry;
 
 class AudioSource : public Component {
  public:
@@ -59,7 +58,6 @@ class AudioSource : public Component {
   float Gain() const;
   void StartVoice(Voice& voice, const AudioClip& c, bool looping);
   void ApplyVolumes();
-  void Release();
 
   int group_ = -1;
   Voice main_;
@@ -67,8 +65,7 @@ class AudioSource : public Component {
   double mainStartedAt_ = 0;  // unscaled seconds
   float mainLength_ = 0;
   bool mainLoops_ = false;
+  mutable bool warnedGroup_ = false;
 };
-
-void RegisterAudioTypes(TypeRegistry& r);
 
 }  // namespace engine
