@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioModule.h"
 #include "engine/frame/World.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/PrefabLoader.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ namespace engine {
 void RegisterEngineTypes(World& world) {
   RegisterPrefabLoader(world.assets());
   RegisterAudio(world);
+  RegisterRenderTypes(world);
 }
 
 }  // namespace engine

@@ -28,7 +28,7 @@ class Texture {
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
-  // Takes ownership of `pixels` (any format; converted to 32-bit RGBA).
+  // Takes ownership of `pixels` (any format; converted to 32-bit ARGB).
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* pixels, std::string name);
   // A visible stand-in for a missing or broken image: a magenta and black checker.
   static std::shared_ptr<Texture> Placeholder(std::string name);
@@ -45,7 +45,7 @@ class Texture {
   std::uint64_t id() const { return id_; }
   // Changes whenever the pixels change; the device re-uploads on a change.
   std::uint32_t version() const { return version_; }
-  // CPU pixels (RGBA8888), null for render targets. Their size may differ from width()/height().
+  // CPU pixels (32-bit ARGB), null for render targets. Their size may differ from width()/height().
   SDL_Surface* surface() const { return surface_; }
   virtual bool isRenderTarget() const { return false; }
 

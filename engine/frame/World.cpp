@@ -31,10 +31,7 @@ World::World(WorldConfig config)
 World::~World() {
   // Scenes go first, while the registry and assets their objects may use are still here.
   scenes_.reset();
-  for (Scene* s : {active_.get(), persistent_.get(), templates_.get()}) {
-    std::vector<Transform*> roots = s->roots();
-    for (Transform* r : roots) TearDown(r->gameObject());
-  }
+  for (Scene* s : {active_.get(), persistent_.get(), templates_.get()}) TearDownScene(*s);
   active_.reset();
   persistent_.reset();
   templates_.reset();
@@ -67,17 +64,30 @@ void World::Disable(Component& c) {
 }
 
 void World::ComponentBecameLive(Component& c) {
-  if (dynamic_cast<Transform*>(&c)) return;  // transforms have no per-frame work
-  c.updateSlot_ = static_cast<std::ptrdiff_t>(live_.size());
-  live_.push_back(&c);
   ++liveCount_;
+  for (int l = 0; l < 3; ++l) {
+    if (!(c.callbacks_ & (1 << l))) continue;
+    c.slots_[l] = static_cast<std::ptrdiff_t>(lists_[l].items.size());
+    lists_[l].items.push_back(&c);
+    ++lists_[l].count;
+  }
 }
 
 void World::ComponentStoppedLive(Component& c) {
-  if (c.updateSlot_ < 0) return;
-  live_[static_cast<std::size_t>(c.updateSlot_)] = nullptr;
-  c.updateSlot_ = -1;
   --liveCount_;
+  for (int l = 0; l < 3; ++l) {
+    if (c.slots_[l] < 0) continue;
+    lists_[l].items[static_cast<std::size_t>(c.slots_[l])] = nullptr;
+    c.slots_[l] = -1;
+    --lists_[l].count;
+  }
+}
+
+template <class F>
+void World::CallEach(int list, F call) {
+  auto& items = lists_[list].items;
+  for (std::size_t i = 0; i < items.size(); ++i)  // by index: a call may enable more
+    if (Component* c = items[i]; c && c->started_) call(c);
 }
 
 std::ptrdiff_t World::RegisterScheduler(RoutineScheduler* s) {
@@ -128,28 +138,28 @@ void World::Step(float realDeltaSeconds) {
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
     time_.fixedTime += time_.fixedDeltaTime;
-    for (std::size_t i = 0; i < live_.size(); ++i)
-      if (Component* c = live_[i]; c && c->started_) c->FixedUpdate();
+    CallEach(0, [](Component* c) { c->FixedUpdate(); });
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
     RunStarts();
   }
   // 5. update
-  for (std::size_t i = 0; i < live_.size(); ++i)
-    if (Component* c = live_[i]; c && c->started_) c->Update();
+  CallEach(1, [](Component* c) { c->Update(); });
   // 6. routines
   for (std::size_t i = 0; i < schedulers_.size(); ++i)
     if (RoutineScheduler* s = schedulers_[i]) s->ResumeFrame(*this);
   // 7. late update
-  for (std::size_t i = 0; i < live_.size(); ++i)
-    if (Component* c = live_[i]; c && c->started_) c->LateUpdate();
+  CallEach(2, [](Component* c) { c->LateUpdate(); });
   // 8. render
   if (onRender) onRender(*this);
   // 9. end of frame
-  inEndOfFrame_ = true;
-  for (std::size_t i = 0; i < schedulers_.size(); ++i)
-    if (RoutineScheduler* s = schedulers_[i]) s->ResumeEndOfFrame(*this);
-  inEndOfFrame_ = false;
+  if (endOfFrameWanted_) {
+    endOfFrameWanted_ = false;
+    inEndOfFrame_ = true;
+    for (std::size_t i = 0; i < schedulers_.size(); ++i)
+      if (RoutineScheduler* s = schedulers_[i]) s->ResumeEndOfFrame(*this);
+    inEndOfFrame_ = false;
+  }
   // 10. destruction
   ApplyDestruction();
   // 11. scene change
@@ -157,11 +167,13 @@ void World::Step(float realDeltaSeconds) {
   // 12. settings
   settings_->Save();
 
-  if (liveCount_ * 2 < live_.size()) {
+  for (int l = 0; l < 3; ++l) {
+    CallList& list = lists_[l];
+    if (list.count * 2 >= list.items.size()) continue;
     std::size_t n = 0;
-    for (Component* c : live_)
-      if (c) { c->updateSlot_ = static_cast<std::ptrdiff_t>(n); live_[n++] = c; }
-    live_.resize(n);
+    for (Component* c : list.items)
+      if (c) { c->slots_[l] = static_cast<std::ptrdiff_t>(n); list.items[n++] = c; }
+    list.items.resize(n);
   }
   if (schedulersHaveHoles_) {
     std::size_t n = 0;
@@ -276,9 +288,15 @@ void World::DontDestroyOnLoad(GameObject& object) {
   MoveToScene(root, *persistent_);
 }
 
-std::unique_ptr<Scene> World::ReplaceActiveScene(std::unique_ptr<Scene> next) {
-  std::vector<Transform*> roots = active_->roots();
+void World::TearDownScene(Scene& s) {
+  // Taken out first, so that each root's teardown need not search the list.
+  std::vector<Transform*> roots;
+  roots.swap(s.roots_);
   for (Transform* r : roots) TearDown(r->gameObject());
+}
+
+std::unique_ptr<Scene> World::ReplaceActiveScene(std::unique_ptr<Scene> next) {
+  TearDownScene(*active_);
   std::swap(active_, next);
   return next;
 }

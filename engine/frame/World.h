@@ -104,6 +104,8 @@ class World {
   // Drawn at step 8 of every frame; the media layer installs it.
   std::function<void(World&)> onRender;
   bool InEndOfFrameStep() const { return inEndOfFrame_; }
+  // A routine waits for the end of a frame: the end-of-frame step will look at the schedulers.
+  void RequestEndOfFramePass() { endOfFrameWanted_ = true; }
 
   // Used by the scene manager: swaps in a new regular scene, destroying the old one's objects.
   std::unique_ptr<Scene> ReplaceActiveScene(std::unique_ptr<Scene> next);
@@ -126,6 +128,7 @@ class World {
   void ApplyDestruction();
   void DestroyNow(Object* object);
   void TearDown(GameObject& g);
+  void TearDownScene(Scene& s);
   template <class T>
   static T* FindIn(const Scene& s, bool includeInactive);
 
@@ -140,8 +143,16 @@ class World {
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Scene> persistent_, templates_, active_;
 
-  std::vector<Component*> live_;  // update order; null where a component left
+  // Components to call at the fixed, update and late steps, in the order they were enabled;
+  // null where one left (compacted between frames).
+  struct CallList {
+    std::vector<Component*> items;
+    std::size_t count = 0;
+  };
+  CallList lists_[3];
   std::size_t liveCount_ = 0;
+  template <class F>
+  void CallEach(int list, F call);
   std::vector<Ref<Component>> pendingStart_;
   std::vector<RoutineScheduler*> schedulers_;
   bool schedulersHaveHoles_ = false;
@@ -149,6 +160,7 @@ class World {
   struct Timed { Ref<Object> target; double at; };
   std::vector<Timed> timedDestroy_;
   bool inEndOfFrame_ = false;
+  bool endOfFrameWanted_ = false;
   World* previousCurrent_ = nullptr;
 };
 

@@ -24,17 +24,25 @@ void Input::BeginFrame() {
   std::fill(std::begin(keyDown_), std::end(keyDown_), false);
   std::fill(std::begin(keyUp_), std::end(keyUp_), false);
 
-  std::deque<InputEvent> batch;
+  std::vector<InputEvent>& batch = batch_;
+  batch.clear();
   batch.swap(carried_);
   batch.insert(batch.end(), queue_.begin(), queue_.end());
   queue_.clear();
 
-  std::vector<int> begunNow;  // fingers that began in this frame
+  std::vector<int>& begunNow = begunNow_;  // fingers that began in this frame
+  std::vector<int>& deferredFingers = deferredFingers_;
+  begunNow.clear();
+  deferredFingers.clear();
   std::uint8_t pressedNow = 0;
   for (std::size_t i = 0; i < batch.size(); ++i) {
     const InputEvent& e = batch[i];
     switch (e.type) {
       case InputEvent::Type::TouchDown: {
+        if (std::find(deferredFingers.begin(), deferredFingers.end(), e.id) != deferredFingers.end()) {
+          carried_.push_back(e);
+          break;
+        }
         if (FindTouch(e.id)) break;  // a duplicate down from the platform
         touches_.push_back({e.id, TouchPhase::Began, e.position, {}});
         begunNow.push_back(e.id);
@@ -46,11 +54,12 @@ void Input::BeginFrame() {
         Touch* t = FindTouch(e.id);
         if (!t) break;
         const bool justBegan = std::find(begunNow.begin(), begunNow.end(), e.id) != begunNow.end();
-        if (e.type != InputEvent::Type::TouchMove && justBegan) {
-          // Keep the end for the next frame so the beginning is seen on its own.
+        const bool deferred = std::find(deferredFingers.begin(), deferredFingers.end(), e.id) != deferredFingers.end();
+        if (deferred || (e.type != InputEvent::Type::TouchMove && justBegan)) {
+          // Keep the end (and whatever this finger does after it) for the next frame, so the
+          // beginning is seen on its own.
           carried_.push_back(e);
-          for (std::size_t j = i + 1; j < batch.size(); ++j) carried_.push_back(batch[j]);
-          i = batch.size();
+          if (!deferred) deferredFingers.push_back(e.id);
           break;
         }
         t->deltaPosition += e.position - t->position;

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -66,8 +65,10 @@ class Input {
   static std::size_t Index(Key k) { return static_cast<std::size_t>(k); }
   Touch* FindTouch(int id);
 
-  std::deque<InputEvent> queue_;
-  std::deque<InputEvent> carried_;  // ends that arrived in the same batch as their beginning
+  std::vector<InputEvent> queue_;
+  std::vector<InputEvent> carried_;  // ends that arrived in the same batch as their beginning
+  std::vector<InputEvent> batch_;    // reused every frame
+  std::vector<int> begunNow_, deferredFingers_;
   std::vector<Touch> touches_;
   std::uint8_t mouseDown_ = 0, mouseHeld_ = 0, mouseUp_ = 0;
   Vec2 mousePosition_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
@@ -53,6 +54,19 @@ class Component : public Object {
  protected:
   Component() = default;
 
+ public:
+  // Which per-frame callbacks a type overrides, worked out from its type when it is created, so
+  // the frame loop calls only those.
+  enum FrameCallback : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllCallbacks = 7 };
+  template <class T>
+  static constexpr std::uint8_t CallbacksOf() {
+    using Plain = void (Component::*)();
+    return static_cast<std::uint8_t>((std::is_same_v<decltype(&T::FixedUpdate), Plain> ? 0 : kFixedUpdate) |
+                                      (std::is_same_v<decltype(&T::Update), Plain> ? 0 : kUpdate) |
+                                      (std::is_same_v<decltype(&T::LateUpdate), Plain> ? 0 : kLateUpdate));
+  }
+  void SetCallbacks(std::uint8_t mask) { callbacks_ = mask; }
+
  private:
   friend class GameObject;
   friend class World;
@@ -64,7 +78,8 @@ class Component : public Object {
   bool started_ = false;
   bool live_ = false;           // between OnEnable and OnDisable
   bool destroyed_ = false;      // OnDestroy has run
-  std::ptrdiff_t updateSlot_ = -1;
+  std::uint8_t callbacks_ = kAllCallbacks;
+  std::ptrdiff_t slots_[3] = {-1, -1, -1};  // in the frame loop's fixed, update and late lists
 };
 
 // Components with per-frame callbacks derive from Behaviour; the name marks intent only.

@@ -101,7 +101,12 @@ class TypeRegistry {
   TypeBuilder<T> Component(std::string name) {
     TypeInfo& info = Add(std::move(name), typeid(T), BaseInfo<Base>());
     info.isComponent = true;
-    if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<engine::Component>(new T()); };
+    if constexpr (!std::is_abstract_v<T>)
+      info.create = [] {
+        auto made = std::unique_ptr<engine::Component>(new T());
+        made->SetCallbacks(engine::Component::CallbacksOf<T>());
+        return made;
+      };
     info.findOn = [](const GameObject& g) -> engine::Component* { return g.GetComponent<T>(); };
     info.isInstance = [](const engine::Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     return TypeBuilder<T>(*this, info);

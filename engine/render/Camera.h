@@ -7,11 +7,12 @@
 // Viewport space: 0..1 across the target. A screen or viewport point's z is the distance from the
 // camera along its view; a world point's z comes back as that distance.
 //
-// Which camera is main: the first (lowest depth, then hierarchy order) enabled camera on an
-// active object that draws to the screen (no targetTexture).
+// Which camera is main: of the enabled cameras on active objects that draw to the screen (no
+// targetTexture), the one of lowest depth; among equals, the one enabled first.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/object/Component.h"
@@ -54,6 +55,12 @@ class Camera : public Component {
   Vec3 ViewportToScreenPoint(Vec3 viewport) const;
   // The direction the camera looks in, world space.
   Vec3 forward() const { return {0, 0, 1}; }
+
+  // Every enabled camera on an active object of `world`, in the order they were enabled.
+  static std::vector<Camera*> AllOf(const World& world);
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 // Full-screen blur of a camera's picture; `interpolation` is its strength from 0 (sharp) to 1.

@@ -18,7 +18,9 @@ struct MaterialQuad {
   // bottom left of the picture.
   Vec2 origin, axisX, axisY;
   const Texture* texture = nullptr;  // null: plain colour
-  Vec2 uvMin{0, 0}, uvMax{1, 1};     // texture coordinates of the bottom-left and top-right corners
+  // Texture coordinates (origin top left, as image files) of the picture's top-left and
+  // bottom-right corners.
+  Vec2 uvMin{0, 0}, uvMax{1, 1};
   Color color = Color::White();
   bool flipX = false, flipY = false;
 

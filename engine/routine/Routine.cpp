@@ -19,8 +19,11 @@ void Routine::promise_type::unhandled_exception() {
 
 bool Routine::MoveNext() {
   if (!handle_ || handle_.done()) return false;
-  handle_.resume();
-  return !handle_.done();
+  // The step may start routines and move the very container this Routine lives in: touch only
+  // the frame handle, never `this`, once the body has run.
+  const auto h = handle_;
+  h.resume();
+  return !h.done();
 }
 
 }  // namespace engine

@@ -19,13 +19,14 @@ std::size_t RoutineScheduler::Count() const {
   return n;
 }
 
-void RoutineScheduler::Note(Entry& e, const World& world) const {
+void RoutineScheduler::Note(Entry& e, World& world) const {
   const Time& t = world.time();
   e.wait = e.body.Current();
   e.yieldFrame = t.frameCount;
   e.yieldTime = t.time;
   e.yieldRealTime = t.unscaledTime;
   e.yieldedAtEndOfFrame = world.InEndOfFrameStep();
+  if (e.wait.kind == Wait::Kind::EndOfFrame) world.RequestEndOfFramePass();
 }
 
 RoutineHandle RoutineScheduler::Start(Routine body) {

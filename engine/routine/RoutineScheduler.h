@@ -63,7 +63,7 @@ class RoutineScheduler {
   };
   bool Ready(const Entry& e, const World& world, bool endOfFrame) const;
   void Step(std::size_t index, World& world);
-  void Note(Entry& e, const World& world) const;
+  void Note(Entry& e, World& world) const;
   void Compact();
   void Register();
 

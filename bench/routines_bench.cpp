@@ -1,0 +1,65 @@
+// Frame cost of the engine's object model: 10 000 behaviours, each with an Update and an idle
+// routine, stepped by the frame loop — against a hand-written loop making the same calls — and
+// heap allocations per steady-state frame.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/frame/World.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+constexpr int kBehaviours = 10000;
+
+struct Idle : engine::Component {
+  int updates = 0;
+  void Update() override { ++updates; }
+  static engine::Routine Forever(int* ticks) {
+    for (;;) {
+      co_yield nullptr;
+      ++*ticks;
+    }
+  }
+  int ticks = 0;
+};
+
+void EngineFrame(benchmark::State& state) {
+  engine::World world;
+  for (int i = 0; i < kBehaviours; ++i) {
+    auto* c = world.CreateGameObject("b")->AddComponent<Idle>();
+    c->StartCoroutine(Idle::Forever(&c->ticks));
+  }
+  for (int i = 0; i < 10; ++i) world.Step(1.f / 60);  // reach the steady state
+  const auto before = bench::AllocationCount();
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    world.Step(1.f / 60);
+    ++frames;
+  }
+  state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+}
+BENCHMARK(EngineFrame)->Unit(benchmark::kMicrosecond);
+
+// The same calls without the engine: a virtual Update and a coroutine resume per behaviour.
+void HandWrittenLoop(benchmark::State& state) {
+  engine::World world;  // only to own the objects
+  std::vector<Idle*> behaviours;
+  std::vector<engine::Routine> routines;
+  for (int i = 0; i < kBehaviours; ++i) {
+    auto* c = world.CreateGameObject("b")->AddComponent<Idle>();
+    behaviours.push_back(c);
+    routines.push_back(Idle::Forever(&c->ticks));
+    routines.back().MoveNext();
+  }
+  for (auto _ : state) {
+    for (engine::Component* c : behaviours) c->Update();
+    for (auto& r : routines) r.MoveNext();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(HandWrittenLoop)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
