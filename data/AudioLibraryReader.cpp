@@ -4,7 +4,7 @@
 namespace quibbo {
 
 void ReadFields(ObjectFields& f, SeriazliedAudioLanguagePair& pair) {
-  f.Field("_name", pair._name).Required("language", pair.language).Field("clips", pair.clips);
+  f.Field("_name", pair._name).Field("language", pair.language).Field("clips", pair.clips);
   // A null in the list would be a recording that never plays (a path that fails to load is
   // reported by the path's own read).
   if (const Json* clips = f.Raw("clips"); clips && clips->is_array()) {
@@ -26,7 +26,8 @@ void ReadFields(ObjectFields& f, SerializedAudioData& entry) {
   f.Required("id", entry.id)
       .Field("playInSequence", entry.playInSequence)
       .Field("repeatThreshold", entry.repeatThreshold)
-      .Field("audios", entry.audios);
+      .Required("audios", entry.audios)
+      .Field("lastIndex", entry.lastIndex);
 }
 
 void ReadFields(ObjectFields& f, AudiosList& list) { f.Field("list", list.list); }

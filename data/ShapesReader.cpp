@@ -5,6 +5,12 @@
 
 namespace quibbo {
 
+namespace {
+// Shorter than this, in shape units (a ten-thousandth of a world unit), is rounding: anchors that
+// coincide measure a few millionths, and the fraction along them is as meaningless as at 0.
+constexpr float kNoLength = 0.01f;
+}  // namespace
+
 void ReadFields(ObjectFields& f, ShapePoint& point) {
   f.Required("position", point.position)
       .Field("relativeLeftCP", point.relativeLeftCP)
@@ -25,7 +31,7 @@ void ReadFields(ObjectFields& f, ShapeSpline& spline) {
   // The trace points are laid `pointsStep` apart; at 0 or below there would be no end of them.
   if (spline.pointsStep <= 0) f.ErrorAt("pointsStep", "must be > 0");
   // The fraction along a chain without length is 0 / 0.
-  if (spline.points.size() >= 2 && !(spline.bezierLength() > 0))
+  if (spline.points.size() >= 2 && !(spline.bezierLength() >= kNoLength))
     f.ErrorAt("points", "a stroke of " + std::to_string(spline.points.size()) + " anchors has no length");
 }
 
