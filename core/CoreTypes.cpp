@@ -1,6 +1,7 @@
 // The toolkit's registrations, in dependency order (bases before derived types).
 #include "core/CoreTypes.h"
 
+#include "core/audio/AudioHolder.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/routines/RoutinesBase.h"
 #include "core/tween/EasingCurve.h"
@@ -13,6 +14,7 @@ void RegisterCoreTypes(engine::TypeRegistry& r) {
   RegisterRoutinesBase(r);
   RegisterThreadsQueuer(r);
   RegisterLocalizationTypes(r);
+  RegisterAudioHolder(r);
 }
 
 }  // namespace quibbo
