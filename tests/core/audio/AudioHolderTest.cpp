@@ -151,16 +151,16 @@ TEST_F(AudioHolderTest, NoneMeansTheStoredNarrationLanguage) {
 TEST_F(AudioHolderTest, VolumesBecomeDecibelsOnTheMixer) {
   struct Case { float value; float dB; };
   const Case cases[] = {{1, 0}, {0, -80}, {0.5f, -40}, {0.25f, -60}, {1.5f, 0}, {-0.5f, -80}};
-  using Setter = void (AudioHolder::*)(float);
-  const std::pair<const char*, Setter> setters[] = {{"MasterVolume", &AudioHolder::SetMasterVolume},
-                                                    {"SfxVolume", &AudioHolder::SfxVolume},
-                                                    {"AudioVolume", &AudioHolder::AudioVolume}};
-  for (const auto& [parameter, set] : setters) {
+  struct Setter { const char* parameter; void (*set)(AudioHolder&, float); };
+  const Setter setters[] = {{"MasterVolume", [](AudioHolder& a, float v) { a.SetMasterVolume(v); }},
+                            {"SfxVolume", [](AudioHolder& a, float v) { a.SfxVolume(v); }},
+                            {"AudioVolume", [](AudioHolder& a, float v) { a.AudioVolume(v); }}};
+  for (const Setter& s : setters) {
     for (const Case& c : cases) {
-      (player->*set)(c.value);
+      s.set(*player, c.value);
       float dB = 99;
-      ASSERT_TRUE(mixer->GetFloat(parameter, dB));
-      EXPECT_FLOAT_EQ(dB, c.dB) << parameter << " at " << c.value;
+      ASSERT_TRUE(mixer->GetFloat(s.parameter, dB));
+      EXPECT_FLOAT_EQ(dB, c.dB) << s.parameter << " at " << c.value;
     }
   }
   player->mixer = nullptr;
