@@ -4,7 +4,9 @@
 #include "core/audio/AudioHolder.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/routines/RoutinesBase.h"
+#include "core/timing/TimingTypes.h"
 #include "core/tween/EasingCurve.h"
+#include "core/tween/TweenTypes.h"
 #include "core/util/ThreadsQueuer.h"
 
 namespace quibbo {
@@ -12,6 +14,8 @@ namespace quibbo {
 void RegisterCoreTypes(engine::TypeRegistry& r) {
   RegisterEasingCurve(r);
   RegisterRoutinesBase(r);
+  RegisterTweenTypes(r);
+  RegisterTimingTypes(r);
   RegisterThreadsQueuer(r);
   RegisterLocalizationTypes(r);
   RegisterAudioHolder(r);
