@@ -55,3 +55,28 @@ TEST_F(AuthoredContent, EveryScenePresentInTheBuildListLoads) {
 }
 
 }  // namespace
+
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioClip.h"
+
+namespace {
+
+// Clips are measured from their headers at load and decoded only when first played: the two
+// lengths must agree for every clip the game ships.
+TEST_F(AuthoredContent, ClipLengthsFromHeadersMatchTheDecodedSound) {
+  const auto clips = FilesUnder("audio", ".ogg");
+  ASSERT_GT(clips.size(), 100u);
+  for (const auto& path : clips) {
+    std::string error;
+    auto clip = w->assets().Load<engine::AudioClip>(path, &error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_FALSE(clip->decoded()) << path << ": loading must not decode";
+    const float fromHeaders = clip->length();
+    ASSERT_TRUE(clip->Decode()) << path;
+    const double decoded = static_cast<double>(clip->chunk()->alen) / (clip->channels() * 2) / clip->frequency();
+    EXPECT_NEAR(fromHeaders, decoded, 0.005) << path;
+  }
+}
+
+}  // namespace
