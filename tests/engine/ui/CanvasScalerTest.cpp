@@ -75,11 +75,7 @@ TEST_P(CanvasScaling, RectanglesAnchoredToEdgesStayAtThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaling, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         test::CaseName());
 
 TEST(CanvasScaling, FollowsTheScreenWhenItIsResized) {
   test::UiTestWorld w({1920, 1080});

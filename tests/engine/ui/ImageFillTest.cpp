@@ -65,10 +65,6 @@ TEST_P(ImageFill, ShowsTheRightShareOnTheRightSide) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ImageFill, ::testing::ValuesIn(kFills), [](const auto& info) {
-  std::string n = info.param.name;
-  for (char& ch : n) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, ImageFill, ::testing::ValuesIn(kFills), test::CaseName());
 
 }  // namespace
