@@ -2,7 +2,9 @@
 #include "app/GameSetup.h"
 
 #include "app/demo/DemoBeat.h"
+#include "app/demo/SandboxDrag.h"
 #include "app/demo/SandboxSpin.h"
+#include "app/demo/SandboxTap.h"
 #include "core/CoreTypes.h"
 #include "data/DataAssets.h"
 #include "engine/frame/World.h"
@@ -34,6 +36,8 @@ void SetUpWorld(engine::World& world) {
   RegisterDataAssets(world.assets());
   demo::RegisterDemoTypes(world.types());
   demo::RegisterSandboxTypes(world.types());
+  demo::RegisterSandboxDrag(world.types());
+  demo::RegisterSandboxTap(world.types());
   world.scenes().SetBuildList(BuildList());
 }
 

@@ -1,0 +1,50 @@
+// The showcase's draggable picture.
+#include "app/demo/SandboxDrag.h"
+
+#include "engine/frame/World.h"
+#include "engine/object/GameObject.h"
+#include "engine/registry/TypeRegistry.h"
+
+namespace quibbo::demo {
+
+void SandboxDrag::OnPointerPress(const engine::PointerPress& press) {
+  if (held()) return;
+  engine::Transform& t = transform();
+  finger_ = press.pointerId;
+  grip_ = t.position().xy() - press.worldPosition;
+  restScale_ = t.localScale();
+  t.SetLocalScale({restScale_.x * liftScale, restScale_.y * liftScale, restScale_.z});
+  onPickUp.Invoke();
+}
+
+void SandboxDrag::Update() {
+  if (!held()) return;
+  const engine::Touch* touch = nullptr;
+  for (const engine::Touch& t : world().input().touches())
+    if (t.fingerId == finger_) touch = &t;
+  if (touch && touch->phase != engine::TouchPhase::Canceled) {
+    engine::Transform& t = transform();
+    const engine::Vec2 at = engine::PointerPressDispatcher::ToWorld(world(), touch->position) + grip_;
+    t.SetPosition({at.x, at.y, t.position().z});
+  }
+  if (!touch || touch->phase == engine::TouchPhase::Ended || touch->phase == engine::TouchPhase::Canceled) Drop();
+}
+
+void SandboxDrag::OnDisable() {
+  if (held()) Drop();
+}
+
+void SandboxDrag::Drop() {
+  finger_ = kNoFinger;
+  transform().SetLocalScale(restScale_);
+  onDrop.Invoke();
+}
+
+void RegisterSandboxDrag(engine::TypeRegistry& r) {
+  r.Component<SandboxDrag>("SandboxDrag")
+      .Field("liftScale", &SandboxDrag::liftScale)
+      .Field("onPickUp", &SandboxDrag::onPickUp)
+      .Field("onDrop", &SandboxDrag::onDrop);
+}
+
+}  // namespace quibbo::demo
