@@ -2,6 +2,7 @@
 #include "app/GameSetup.h"
 
 #include "app/demo/DemoBeat.h"
+#include "app/demo/SandboxBackKey.h"
 #include "app/demo/SandboxDrag.h"
 #include "app/demo/SandboxSpin.h"
 #include "app/demo/SandboxTap.h"
@@ -38,6 +39,7 @@ void SetUpWorld(engine::World& world) {
   demo::RegisterSandboxTypes(world.types());
   demo::RegisterSandboxDrag(world.types());
   demo::RegisterSandboxTap(world.types());
+  demo::RegisterSandboxBackKey(world.types());
   world.scenes().SetBuildList(BuildList());
 }
 

@@ -1,6 +1,6 @@
 // The media showcase played by fingers, as a child would: the sound button, the confetti, Bobo's
-// dance and his tap, the apple that follows the finger that picked it up, the toggle and the
-// light slider.
+// dance and his tap, the apple that follows the finger that picked it up, the toggle, the light
+// slider and the back key.
 #include <gtest/gtest.h>
 
 #include "app/GameSetup.h"
@@ -14,6 +14,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -117,7 +118,7 @@ TEST_F(SandboxScene, TheAppleFollowsTheFingerThatPickedItUp) {
   EXPECT_NEAR(OnScreen(apple).x, start.x - 420, 1);
 }
 
-TEST_F(SandboxScene, TheToggleHoldsTheCometAndTheSliderDimsTheDay) {
+TEST_F(SandboxScene, TheToggleHoldsTheCometTheSliderDimsTheDayAndTheBackKeyIsHeard) {
   engine::GameObject& comet = Object("Comet");
   const Vec2 before = comet.transform().position().xy();
   Tap(Ui("Controls/Spin"));
@@ -137,6 +138,12 @@ TEST_F(SandboxScene, TheToggleHoldsTheCometAndTheSliderDimsTheDay) {
   Push(T::TouchUp, 0, Ui("Controls/Light/Fill Area"));
   w.Step();
   EXPECT_NEAR(light->intensity, 0.65f, 0.05f);
+
+  auto* back = canvas->transform().Find("Controls/Back Label")->gameObject().GetComponent<engine::Text>();
+  const std::string waiting = back->text;
+  w->input().Push({T::KeyDown, 0, {}, engine::Key::Escape});
+  w.Step();
+  EXPECT_NE(back->text, waiting);
 }
 
 }  // namespace
