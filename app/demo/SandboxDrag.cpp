@@ -1,9 +1,12 @@
 // The showcase's draggable picture.
 #include "app/demo/SandboxDrag.h"
 
+#include <algorithm>
+
 #include "engine/frame/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/registry/TypeRegistry.h"
+#include "engine/render/Camera.h"
 
 namespace quibbo::demo {
 
@@ -24,7 +27,13 @@ void SandboxDrag::Update() {
     if (t.fingerId == finger_) touch = &t;
   if (touch && touch->phase != engine::TouchPhase::Canceled) {
     engine::Transform& t = transform();
-    const engine::Vec2 at = engine::PointerPressDispatcher::ToWorld(world(), touch->position) + grip_;
+    engine::Vec2 at = engine::PointerPressDispatcher::ToWorld(world(), touch->position) + grip_;
+    if (const engine::Camera* camera = engine::Camera::MainOf(world())) {
+      // A finger that leaves the screen leaves the picture at its edge, where it can be found.
+      const engine::Vec2 lo = camera->ViewportToWorldPoint({0.04f, 0.04f, 0}).xy();
+      const engine::Vec2 hi = camera->ViewportToWorldPoint({0.96f, 0.96f, 0}).xy();
+      at = {std::clamp(at.x, lo.x, hi.x), std::clamp(at.y, lo.y, hi.y)};
+    }
     t.SetPosition({at.x, at.y, t.position().z});
   }
   if (!touch || touch->phase == engine::TouchPhase::Ended || touch->phase == engine::TouchPhase::Canceled) Drop();

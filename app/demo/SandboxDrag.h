@@ -1,6 +1,7 @@
 // SandboxDrag: a picture a finger picks up and moves. A press on the object's collider grips it
 // where the finger landed; it then follows that finger (a touch or the mouse's touch) until the
-// finger lifts, grown by `liftScale` while held. Other fingers leave it alone.
+// finger lifts, grown by `liftScale` while held, and never past the edges of the main camera's
+// view. Other fingers leave it alone.
 #pragma once
 
 #include <climits>

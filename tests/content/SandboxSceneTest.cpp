@@ -116,6 +116,17 @@ TEST_F(SandboxScene, TheAppleFollowsTheFingerThatPickedItUp) {
   Push(T::TouchMove, 0, {500, 900});
   w.Step();
   EXPECT_NEAR(OnScreen(apple).x, start.x - 420, 1);
+
+  // Dragged off the screen, it stays at the edge.
+  const Vec2 at = OnScreen(apple);
+  Push(T::TouchDown, 1, at);
+  w.Step();
+  Push(T::TouchMove, 1, {-500, at.y});
+  w.Step();
+  Push(T::TouchUp, 1, {-500, at.y});
+  w.Step();
+  EXPECT_GT(OnScreen(apple).x, 0);
+  EXPECT_LT(OnScreen(apple).x, 0.1f * w->input().screenSize().x);
 }
 
 TEST_F(SandboxScene, TheToggleHoldsTheCometTheSliderDimsTheDayAndTheBackKeyIsHeard) {
