@@ -12,7 +12,7 @@ namespace quibbo {
 
 const std::vector<std::string>& BuildList() {
   static const std::vector<std::string> kScenes = {"MainMenu", "TracingMinigame", "MatchingMinigame", "MemoryMinigame",
-                                                   "ColoringMinigame", "CoreDemo"};
+                                                   "ColoringMinigame", "CoreDemo", "Sandbox"};
   return kScenes;
 }
 

@@ -1,20 +1,98 @@
-// quibbo: opens the game at its main menu, or runs any scene of the build list headless.
+// quibbo: opens the game at its main menu in a window, or runs any scene of the build list
+// headless (SDL's software renderer into memory) and writes the last frame as a PNG.
+#include <SDL2/SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/GameSetup.h"
 #include "app/RunOptions.h"
+#include "engine/assets/SvgRasterizer.h"
 #include "engine/frame/World.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/platform/Window.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/scene/SceneManager.h"
 
 #ifndef QUIBBO_CONTENT_DIR
 #define QUIBBO_CONTENT_DIR "content"
 #endif
+
+namespace {
+
+bool WriteScreenshot(engine::RenderDevice& device, const std::string& path) {
+  if (path.empty()) return true;
+  std::string error;
+  if (device.SavePng(path, error)) return true;
+  std::fprintf(stderr, "quibbo: the screenshot could not be written: %s\n", error.c_str());
+  return false;
+}
+
+int RunHeadless(engine::World& world, const quibbo::RunOptions& o, engine::InputScript& script) {
+  std::string error;
+  auto device = engine::RenderDevice::CreateHeadless(o.width, o.height, error);
+  if (!device) {
+    std::fprintf(stderr, "quibbo: %s\n", error.c_str());
+    return 1;
+  }
+  engine::FrameRenderer renderer(*device);
+  renderer.Attach(world);
+  world.input().SetScreenSize(device->outputSize());
+  const int frames = o.frames > 0 ? o.frames : 600;
+  const float dt = o.frameTime > 0 ? o.frameTime : 1.f / 60.f;
+  for (int i = 0; i < frames; ++i) {
+    script.Feed(world.time().frameCount + 1, world.input());
+    world.Step(dt);
+  }
+  world.onRender = nullptr;
+  return WriteScreenshot(*device, o.screenshot) ? 0 : 1;
+}
+
+int RunWindowed(engine::World& world, const quibbo::RunOptions& o, engine::InputScript& script) {
+  std::string error;
+  auto window = engine::Window::Open("Quibbo", o.width, o.height, error);
+  if (!window) {
+    std::fprintf(stderr, "quibbo: %s; to run without one: quibbo --headless --scene %s --frames 120 --screenshot out.png\n",
+                 error.c_str(), o.scene.c_str());
+    return 1;
+  }
+  auto device = engine::RenderDevice::ForRenderer(window->renderer(), false);
+  engine::FrameRenderer renderer(*device);
+  renderer.Attach(world);
+  engine::SdlInput input;
+  auto last = std::chrono::steady_clock::now();
+  for (int frame = 0; o.frames <= 0 || frame < o.frames; ++frame) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) {
+        world.onRender = nullptr;
+        return 0;
+      }
+      if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) window->ToggleFullscreen();
+      input.Handle(e, world.input(), window->pixelSize(), window->windowToPixels());
+    }
+    world.input().SetScreenSize(window->pixelSize());
+    const auto now = std::chrono::steady_clock::now();
+    const float real = std::chrono::duration<float>(now - last).count();
+    last = now;
+    script.Feed(world.time().frameCount + 1, world.input());
+    world.Step(o.frameTime > 0 ? o.frameTime : real);
+    // The back buffer is only defined until it is presented: the last frame is read first.
+    if (o.frames > 0 && frame == o.frames - 1 && !WriteScreenshot(*device, o.screenshot)) return 1;
+    SDL_RenderPresent(window->renderer());
+  }
+  world.onRender = nullptr;
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -37,6 +115,9 @@ int main(int argc, char** argv) {
   engine::World world(config);
   quibbo::SetUpWorld(world);
   if (!options->language.empty()) world.settings().SetInt("LANGUAGE", options->language == "pa" ? 1 : 0);
+  // SVG art is first rasterised for this screen: 10 world units tall, 100 user units each.
+  engine::SvgTexture::SetDefaultScale(static_cast<float>(options->height) / 1000.f);
+  world.input().SetScreenSize({static_cast<float>(options->width), static_cast<float>(options->height)});
 
   engine::InputScript script;
   if (!options->inputScript.empty()) {
@@ -54,15 +135,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  if (!options->headless) {
-    std::fprintf(stderr, "quibbo: this build has no window yet; running headless (see --help)\n");
-  }
-  const int frames = options->frames > 0 ? options->frames : 600;
-  const float dt = options->frameTime > 0 ? options->frameTime : 1.f / 60.f;
-  for (int i = 0; i < frames; ++i) {
-    script.Feed(world.time().frameCount + 1, world.input());
-    world.Step(dt);
-  }
+  const int status = options->headless ? RunHeadless(world, *options, script) : RunWindowed(world, *options, script);
   world.settings().Save();
-  return 0;
+  return status;
 }

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
@@ -53,7 +54,16 @@ class AssetDatabase {
       if (error) *error = std::string(path) + ": no loader for this kind of asset";
       return nullptr;
     }
-    std::shared_ptr<void> made = lit->second(*this, path, error);
+    std::string why;
+    std::shared_ptr<void> made = lit->second(*this, path, &why);
+    if (!made) {
+      if (error) *error = why;
+      if (auto fb = fallbacks_.find(typeid(T)); fb != fallbacks_.end()) {
+        // One message, then the stand-in is cached so the fault is not reported again.
+        LogError(why);
+        made = fb->second(path);
+      }
+    }
     if (made) cache_[key] = made;
     return std::static_pointer_cast<T>(made);
   }
@@ -74,6 +84,13 @@ class AssetDatabase {
       primary_.emplace_back(p, [this](std::string_view path, std::string* err) { return Load<T>(path, err) != nullptr; });
   }
 
+  // A stand-in for assets of type T that fail to load (a visible placeholder picture): the
+  // failure is logged once and the stand-in is returned and cached in its place.
+  template <class T>
+  void SetFallback(std::function<std::shared_ptr<T>(std::string_view path)> make) {
+    fallbacks_[typeid(T)] = [make](std::string_view path) -> std::shared_ptr<void> { return make(path); };
+  }
+
   // Loads an asset by its file extension's primary type, for background scene loads.
   bool Preload(std::string_view path, std::string* error = nullptr);
   bool HasLoaderFor(std::string_view path) const;
@@ -87,6 +104,7 @@ class AssetDatabase {
   std::map<std::type_index, std::function<std::shared_ptr<void>(AssetDatabase&, std::string_view, std::string*)>> loaders_;
   const std::function<bool(std::string_view, std::string*)>* PrimaryFor(std::string_view path) const;
   std::vector<std::pair<std::string, std::function<bool(std::string_view, std::string*)>>> primary_;
+  std::map<std::type_index, std::function<std::shared_ptr<void>(std::string_view)>> fallbacks_;
 };
 
 }  // namespace engine

@@ -1,0 +1,79 @@
+// Texture: pixels the renderer draws — an image file (PNG, or SVG rasterised at the size it is
+// shown on this screen), a rendered text, or a render target (see engine/render/RenderTexture.h).
+//
+// Sizes are in reference pixels: a PNG's pixel size, an SVG's user units. Texture coordinates run
+// 0..1 across that size whatever resolution the pixels were rasterised at, so re-rasterising an
+// SVG for a bigger screen never moves or resizes anything.
+//
+// Lifetime: a Texture owns its CPU pixels (an SDL_Surface). The GPU copy lives in the render
+// device's cache, keyed by id() and refreshed whenever version() changes; a Texture never holds
+// a renderer, so assets can be loaded (and tested) with no window or renderer at all.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+
+class Texture {
+ public:
+  Texture();
+  virtual ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // Takes ownership of `pixels` (any format; converted to 32-bit ARGB).
+  static std::shared_ptr<Texture> FromSurface(SDL_Surface* pixels, std::string name);
+  // A visible stand-in for a missing or broken image: a magenta and black checker.
+  static std::shared_ptr<Texture> Placeholder(std::string name);
+  // One opaque white pixel: what untextured geometry (lines, meshes without a texture) samples.
+  static const std::shared_ptr<Texture>& White();
+
+  // Reference size in pixels (see the top of this file).
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::string& name() const { return name_; }
+  bool isPlaceholder() const { return placeholder_; }
+  FilterMode filterMode = FilterMode::Bilinear;
+
+  std::uint64_t id() const { return id_; }
+  // Changes whenever the pixels change; the device re-uploads on a change.
+  std::uint32_t version() const { return version_; }
+  // CPU pixels (32-bit ARGB), null for render targets. Their size may differ from width()/height().
+  SDL_Surface* surface() const { return surface_; }
+  virtual bool isRenderTarget() const { return false; }
+
+  // The same alpha with white colour, for outlines and glows; rebuilt when the pixels change.
+  const std::shared_ptr<Texture>& Silhouette() const;
+
+  // Pixel-density requests, for sources that can re-rasterise (SVG). `scale` is wanted raster
+  // pixels per reference pixel. The renderer asks every frame; ApplyRequests() (between
+  // frames) re-rasterises when the largest request left the current raster by a big step.
+  virtual void RequestScale(float scale) { (void)scale; }
+  virtual void ApplyRequests() {}
+  float rasterScale() const { return rasterScale_; }
+
+ protected:
+  void SetPixels(SDL_Surface* pixels, float rasterScale);  // takes ownership
+  void SetReferenceSize(int w, int h) { width_ = w; height_ = h; }
+  void MarkPlaceholder() { placeholder_ = true; }
+  std::string name_;
+
+ private:
+  std::uint64_t id_;
+  std::uint32_t version_ = 0;
+  int width_ = 0, height_ = 0;
+  float rasterScale_ = 1;
+  bool placeholder_ = false;
+  SDL_Surface* surface_ = nullptr;
+  mutable std::shared_ptr<Texture> silhouette_;
+  mutable std::uint32_t silhouetteVersion_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+// Batching triangles for SDL_RenderGeometry, and cutting repeated textures into whole tiles.
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/PolygonClip.h"
+
+namespace engine {
+namespace {
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.f)); }
+constexpr int kMaxTiles = 1024;  // a runaway scale draws its first tiles only
+}  // namespace
+
+float DrawMapping::PixelsPerUnit() const { return std::sqrt(b * b + e * e); }
+
+void DrawList::Clear() {
+  vertices_.clear();
+  indices_.clear();
+  batches_.clear();
+  texture_ = nullptr;
+  silhouette_ = false;
+  tint = Color::White();
+  mapping = {};
+}
+
+void DrawList::SetTexture(const Texture* texture, bool silhouette) {
+  texture_ = texture;
+  silhouette_ = silhouette;
+}
+
+std::uint32_t DrawList::Vertex(Vec2 position, Vec2 uv, Color color) {
+  const Vec2 p = mapping.Apply(position);
+  const Color c = color * tint;
+  vertices_.push_back({{p.x, p.y}, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}, {uv.x, uv.y}});
+  return static_cast<std::uint32_t>(vertices_.size() - 1);
+}
+
+void DrawList::Triangle(std::uint32_t i0, std::uint32_t i1, std::uint32_t i2) {
+  if (batches_.empty() || batches_.back().texture != texture_ || batches_.back().silhouette != silhouette_)
+    batches_.push_back({texture_, silhouette_, static_cast<std::uint32_t>(indices_.size()), 0});
+  indices_.push_back(static_cast<int>(i0));
+  indices_.push_back(static_cast<int>(i1));
+  indices_.push_back(static_cast<int>(i2));
+  batches_.back().indexCount += 3;
+}
+
+void DrawList::Quad(const Vec2 p[4], const Vec2 uv[4], const Color c[4]) {
+  const std::uint32_t a = Vertex(p[0], uv[0], c[0]), b = Vertex(p[1], uv[1], c[1]), d = Vertex(p[2], uv[2], c[2]),
+                      e = Vertex(p[3], uv[3], c[3]);
+  Triangle(a, b, d);
+  Triangle(a, d, e);
+}
+
+void DrawList::WrappedTriangle(const Vec2 p[3], const Vec2 uv[3], const Color c[3]) {
+  const float u0 = std::floor(std::min({uv[0].x, uv[1].x, uv[2].x})), u1 = std::ceil(std::max({uv[0].x, uv[1].x, uv[2].x}));
+  const float v0 = std::floor(std::min({uv[0].y, uv[1].y, uv[2].y})), v1 = std::ceil(std::max({uv[0].y, uv[1].y, uv[2].y}));
+  if (u1 - u0 <= 1 && v1 - v0 <= 1) {
+    const Vec2 shift{u0, v0};
+    Triangle(Vertex(p[0], uv[0] - shift, c[0]), Vertex(p[1], uv[1] - shift, c[1]), Vertex(p[2], uv[2] - shift, c[2]));
+    return;
+  }
+  ClipPolygon tri(3), col, cell;
+  for (int i = 0; i < 3; ++i) tri[static_cast<std::size_t>(i)] = {p[i], uv[i], c[i], uv[i]};
+  int tiles = 0;
+  for (float u = u0; u < u1; ++u) {
+    ClipHalfPlane(tri, {1, 0}, u, cell);
+    ClipHalfPlane(cell, {-1, 0}, -(u + 1), col);
+    if (col.size() < 3) continue;
+    for (float v = v0; v < v1 && tiles < kMaxTiles; ++v, ++tiles) {
+      ClipPolygon a, b;
+      ClipHalfPlane(col, {0, 1}, v, a);
+      ClipHalfPlane(a, {0, -1}, -(v + 1), b);
+      if (b.size() < 3) continue;
+      const Vec2 shift{u, v};
+      const std::uint32_t first = Vertex(b[0].p, b[0].uv - shift, b[0].c);
+      std::uint32_t prev = Vertex(b[1].p, b[1].uv - shift, b[1].c);
+      for (std::size_t k = 2; k < b.size(); ++k) {
+        const std::uint32_t next = Vertex(b[k].p, b[k].uv - shift, b[k].c);
+        Triangle(first, prev, next);
+        prev = next;
+      }
+    }
+  }
+}
+
+}  // namespace engine

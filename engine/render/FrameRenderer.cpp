@@ -1,0 +1,191 @@
+// One frame of a world: collect, sort and draw per camera; blur; then the screen drawers.
+#include "engine/render/FrameRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/frame/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenDrawer.h"
+
+namespace engine {
+namespace {
+
+bool Before(const auto& a, const auto& b) {
+  if (a.groupLayer != b.groupLayer) return a.groupLayer < b.groupLayer;
+  if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
+  if (a.groupDepth != b.groupDepth) return a.groupDepth > b.groupDepth;  // farther first
+  if (a.groupIndex != b.groupIndex) return a.groupIndex < b.groupIndex;
+  if (a.layer != b.layer) return a.layer < b.layer;
+  if (a.order != b.order) return a.order < b.order;
+  if (a.depth != b.depth) return a.depth > b.depth;
+  return a.index < b.index;
+}
+
+void EnsureTarget(std::shared_ptr<RenderTexture>& rt, int w, int h) {
+  w = std::max(1, w);
+  h = std::max(1, h);
+  if (!rt) rt = RenderTexture::Make(w, h, 0);
+  else if (rt->width() != w || rt->height() != h) rt->SetSize(w, h);
+}
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(RenderDevice& device) : device_(device) {}
+FrameRenderer::~FrameRenderer() = default;
+
+void FrameRenderer::Attach(World& world) {
+  world.onRender = [this](World& w) { Render(w); };
+}
+
+DrawMapping FrameRenderer::CameraMapping(const Camera& camera, Vec2 size) {
+  const Vec3 eye = camera.transform().position();
+  const float k = camera.orthographicSize > 0 ? size.y / (2 * camera.orthographicSize) : 1;
+  return {k, 0, size.x * 0.5f - eye.x * k, 0, -k, size.y * 0.5f + eye.y * k};
+}
+
+void FrameRenderer::Collect(World& world) {
+  renderers_.clear();
+  drawers_.clear();
+  std::uint32_t counter = 0;
+  struct Walker {
+    FrameRenderer& self;
+    std::uint32_t& counter;
+    void Walk(const GameObject& g, const SortingGroup* group, std::uint32_t groupIndex) {
+      if (!g.activeSelf()) return;
+      const std::uint32_t index = counter++;
+      for (const auto& c : g.components())
+        if (c->enabled() && !c->IsDestroyRequested())
+          if (auto* sg = dynamic_cast<const SortingGroup*>(c.get())) {
+            group = sg;
+            groupIndex = index;
+          }
+      for (const auto& c : g.components()) {
+        if (!c->enabled() || c->IsDestroyRequested()) continue;
+        if (auto* r = dynamic_cast<const Renderer*>(c.get())) {
+          if (r->HasContent()) self.renderers_.push_back({r, group, index, groupIndex});
+        } else if (auto* d = dynamic_cast<ScreenDrawer*>(c.get())) {
+          self.drawers_.emplace_back(d, index);
+        }
+      }
+      for (const Transform* child : g.transform().children()) Walk(child->gameObject(), group, groupIndex);
+    }
+  } walker{*this, counter};
+  for (Scene* s : {&world.activeScene(), &world.persistentScene()})
+    for (const Transform* root : s->roots()) walker.Walk(root->gameObject(), nullptr, 0);
+}
+
+void FrameRenderer::BuildCameraList(World& world, const Camera& camera, Vec2 size, DrawList& out) {
+  out.Clear();
+  out.mapping = CameraMapping(camera, size);
+  out.tint = Light2D::GlobalOf(world);
+  const Vec3 eye = camera.transform().position();
+  const float halfH = camera.orthographicSize, halfW = size.y > 0 ? halfH * size.x / size.y : halfH;
+  items_.clear();
+  for (const Found& f : renderers_) {
+    const float depth = f.renderer->sortingDepth();
+    const float distance = depth - eye.z;
+    if (distance < camera.nearClipPlane || distance > camera.farClipPlane) continue;
+    const Bounds b = f.renderer->bounds();
+    if (b.extents.x > 0 || b.extents.y > 0) {
+      if (b.center.x + b.extents.x < eye.x - halfW || b.center.x - b.extents.x > eye.x + halfW ||
+          b.center.y + b.extents.y < eye.y - halfH || b.center.y - b.extents.y > eye.y + halfH)
+        continue;
+    }
+    Item it{f.renderer->sortingLayer, f.renderer->sortingOrder, depth, f.index, f.renderer->sortingLayer,
+            f.renderer->sortingOrder, depth, f.index, f.renderer};
+    if (f.group) {
+      it.groupLayer = f.group->sortingLayer;
+      it.groupOrder = f.group->sortingOrder;
+      it.groupDepth = f.group->transform().position().z;
+      it.groupIndex = f.groupIndex;
+    }
+    items_.push_back(it);
+  }
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return Before(a, b); });
+  for (const Item& it : items_) it.renderer->Draw(out);
+  renderersDrawn_ += static_cast<int>(items_.size());
+}
+
+void FrameRenderer::DrawCamera(World& world, Camera& camera) {
+  const Vec2 screen = device_.outputSize();
+  const CameraBlur* blur = camera.gameObject().GetComponent<CameraBlur>();
+  const bool blurred = !camera.targetTexture && blur && blur->enabled() && blur->interpolation > 0;
+  Vec2 size = screen;
+  if (camera.targetTexture) {
+    if (!camera.targetTexture->IsCreated()) return;
+    size = {static_cast<float>(camera.targetTexture->width()), static_cast<float>(camera.targetTexture->height())};
+    device_.SetTarget(camera.targetTexture.get());
+  } else if (blurred) {
+    EnsureTarget(blurPicture_, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    device_.SetTarget(blurPicture_.get());
+  } else {
+    device_.SetTarget(nullptr);
+  }
+  if (camera.clearFlags == CameraClearFlags::SolidColor) device_.Clear(camera.backgroundColor);
+  BuildCameraList(world, camera, size, list_);
+  device_.Submit(list_);
+  if (blurred) Blur(*blurPicture_, std::min(1.f, blur->interpolation), screen);
+}
+
+void FrameRenderer::Blur(const RenderTexture& picture, float strength, Vec2 size) {
+  // Two filtered halvings of a downsampled copy: a cheap wide blur on every backend.
+  const float factor = 2 + strength * 10;
+  EnsureTarget(blurSmall_, static_cast<int>(size.x / factor), static_cast<int>(size.y / factor));
+  EnsureTarget(blurSmaller_, blurSmall_->width() / 2, blurSmall_->height() / 2);
+  device_.SetTarget(blurSmall_.get());
+  device_.Clear(Color::Clear());
+  device_.Blit(&picture, 1, true);
+  device_.SetTarget(blurSmaller_.get());
+  device_.Clear(Color::Clear());
+  device_.Blit(blurSmall_.get(), 1, true);
+  device_.SetTarget(nullptr);
+  device_.Blit(&picture, 1, false);
+  device_.Blit(blurSmaller_.get(), std::min(1.f, strength / 0.3f), true);
+}
+
+void FrameRenderer::DrawScreen(Vec2 size) {
+  if (drawers_.empty()) return;
+  std::stable_sort(drawers_.begin(), drawers_.end(),
+                   [](const auto& a, const auto& b) { return a.first->screenOrder() < b.first->screenOrder(); });
+  list_.Clear();
+  device_.SetTarget(nullptr);
+  for (auto& [d, index] : drawers_) {
+    list_.mapping = DrawMapping::ScreenPixels(size.y);
+    list_.tint = Color::White();
+    d->DrawScreen(list_, size);
+  }
+  device_.Submit(list_);
+}
+
+void FrameRenderer::Render(World& world) {
+  renderersDrawn_ = 0;
+  const Vec2 screen = device_.outputSize();
+  world.input().SetScreenSize(screen);
+  Collect(world);
+  std::vector<Camera*> cameras = Camera::AllOf(world);
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+    // Render-texture cameras first, so the screen's cameras (and the UI) can show their pictures.
+    if ((a->targetTexture != nullptr) != (b->targetTexture != nullptr)) return a->targetTexture != nullptr;
+    return a->depth < b->depth;
+  });
+  device_.SetTarget(nullptr);
+  bool screenCleared = false;
+  for (Camera* c : cameras) {
+    if (!c->gameObject().activeInHierarchy()) continue;
+    screenCleared |= !c->targetTexture;
+    DrawCamera(world, *c);
+  }
+  if (!screenCleared) {
+    device_.SetTarget(nullptr);
+    device_.Clear({0, 0, 0, 1});
+  }
+  DrawScreen(screen);
+  device_.EndFrame();
+}
+
+}  // namespace engine

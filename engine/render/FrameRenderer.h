@@ -1,0 +1,79 @@
+// FrameRenderer: draws a world's frame — every camera (lowest depth first; cameras with a
+// render texture draw into it), then the screen drawers (UI) over the screen. Installed as the
+// world's render hook (World::onRender, step 8 of the frame).
+//
+// Per camera:
+//   1. clear to the background colour (clearFlags SolidColor);
+//   2. collect the enabled renderers with content on active objects, between the near and far
+//      planes and inside the view; sort them (engine/render/Renderer.h gives the order);
+//   3. draw them, every colour multiplied by the global light (engine/render/Light2D.h);
+//   4. with an enabled CameraBlur of strength > 0 on a screen camera: the picture was drawn
+//      into an off-screen copy, which is shown blurred (downsampled and stretched back with
+//      filtering; the strength sets the downsampling and, below 0.3, fades the blur in).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+class RenderDevice;
+class RenderTexture;
+class ScreenDrawer;
+class SortingGroup;
+class World;
+
+class FrameRenderer {
+ public:
+  explicit FrameRenderer(RenderDevice& device);
+  ~FrameRenderer();
+
+  void Render(World& world);
+  // Installs Render as `world`'s render hook.
+  void Attach(World& world);
+
+  // The triangles one camera would draw for a target of `targetSize` pixels, in draw order,
+  // without a device (tests read them; the frame draws the same list).
+  void BuildCameraList(World& world, const Camera& camera, Vec2 targetSize, DrawList& out);
+  // World units to target pixels (y down) for an orthographic camera.
+  static DrawMapping CameraMapping(const Camera& camera, Vec2 targetSize);
+
+  int renderersDrawn() const { return renderersDrawn_; }
+
+ private:
+  struct Item {
+    int groupLayer, groupOrder;
+    float groupDepth;
+    std::uint32_t groupIndex;
+    int layer, order;
+    float depth;
+    std::uint32_t index;
+    const Renderer* renderer;
+  };
+  void Collect(World& world);
+  void DrawCamera(World& world, Camera& camera);
+  void DrawScreen(Vec2 size);
+  void Blur(const RenderTexture& picture, float strength, Vec2 size);
+
+  RenderDevice& device_;
+  // Reused frame to frame so that a steady frame allocates nothing.
+  struct Found {
+    const Renderer* renderer;
+    const SortingGroup* group;
+    std::uint32_t index, groupIndex;
+  };
+  std::vector<Found> renderers_;
+  std::vector<std::pair<ScreenDrawer*, std::uint32_t>> drawers_;
+  std::vector<Item> items_;
+  DrawList list_;
+  std::shared_ptr<RenderTexture> blurPicture_, blurSmall_, blurSmaller_;
+  int renderersDrawn_ = 0;
+};
+
+}  // namespace engine

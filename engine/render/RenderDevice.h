@@ -1,0 +1,96 @@
+// RenderDevice: the SDL renderer the frame is drawn with — a window's, or SDL's software renderer
+// drawing into a surface in memory (headless runs, tests, screenshots) — with the device-side
+// copies of textures.
+//
+// Texture cache: one SDL_Texture per engine Texture id, uploaded on first use and again when the
+// texture's version changes; render textures become render targets. Entries unused for
+// kEvictFrames frames are freed, so textures whose assets went away do not pile up.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL2/SDL_render.h>
+
+#include "engine/base/Math.h"
+
+
+namespace engine {
+
+class DrawList;
+class Texture;
+
+struct DeviceStats {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+
+class RenderDevice {
+ public:
+  static constexpr std::uint64_t kEvictFrames = 300;
+
+  // SDL's software renderer into a width × height surface; needs no video driver.
+  static std::unique_ptr<RenderDevice> CreateHeadless(int width, int height, std::string& error);
+  // Draws with an existing renderer (a window's); `owns` destroys it with the device.
+  static std::unique_ptr<RenderDevice> ForRenderer(SDL_Renderer* renderer, bool owns);
+  ~RenderDevice();
+  RenderDevice(const RenderDevice&) = delete;
+  RenderDevice& operator=(const RenderDevice&) = delete;
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  bool headless() const { return surface_ != nullptr; }
+  // The size of the screen target in pixels.
+  Vec2 outputSize() const;
+  // Headless only: a new surface of this size (the picture is lost).
+  void ResizeHeadless(int width, int height);
+
+  // The device copy of `texture` (its silhouette when asked), uploaded as needed; null for null.
+  SDL_Texture* Bind(const Texture* texture, bool silhouette = false);
+  // Draws into a render texture from now on; null draws to the screen again.
+  void SetTarget(const Texture* renderTexture);
+  void Clear(Color color);
+  void Submit(const DrawList& list);
+  // Copies a whole texture over the current target, stretched, with an alpha (for blur).
+  void Blit(const Texture* source, float alpha, bool linear);
+
+  // The screen target's pixels as a new surface (the caller frees it), or null.
+  SDL_Surface* ReadPixels();
+  // Writes the screen target as PNG; false with `error` set.
+  bool SavePng(const std::string& path, std::string& error);
+
+  // Ends a frame: textures drawn this frame may re-rasterise, stale cache entries are freed.
+  void EndFrame();
+  const DeviceStats& stats() const { return stats_; }
+  void ResetStats() { stats_ = {}; }
+
+ private:
+  RenderDevice() = default;
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    std::uint32_t version = 0;
+    int w = 0, h = 0;
+    std::uint64_t lastFrame = 0;
+    bool target = false;
+  };
+  SDL_Texture* Upload(const Texture& t, Entry& e);
+  void Started();
+  bool NeedsCutting(const SDL_Vertex* v, const int* idx, std::size_t count, Vec2 size) const;
+  void Cut(const SDL_Vertex* v, const int* idx, std::size_t count, Vec2 size);
+
+  SDL_Renderer* renderer_ = nullptr;
+  bool ownsRenderer_ = false;
+  SDL_Surface* surface_ = nullptr;
+  std::unordered_map<std::uint64_t, Entry> cache_;
+  std::vector<const Texture*> usedThisFrame_;
+  std::uint64_t frame_ = 1;
+  DeviceStats stats_;
+  bool software_ = false;
+  Vec2 targetSize_;
+  std::vector<SDL_Vertex> cutVertices_;
+  std::vector<int> cutIndices_;
+};
+
+}  // namespace engine

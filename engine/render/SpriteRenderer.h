@@ -1,0 +1,37 @@
+// SpriteRenderer: draws a sprite at its object's transform, tinted, flipped, stretched to a draw
+// size, through its material's effects (outline, radial fill, fill ranges, scroll).
+#pragma once
+
+#include <memory>
+
+#include "engine/assets/Sprite.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Simple: the sprite at its own size; Sliced / Tiled: stretched to `size` (tiled repeats it).
+enum class SpriteDrawMode { Simple, Sliced, Tiled };
+
+class SpriteRenderer : public Renderer {
+ public:
+  std::shared_ptr<Sprite> sprite;
+  Color color = Color::White();
+  bool flipX = false, flipY = false;
+  SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+
+  // World units. In Simple mode it follows the sprite's size; setting it switches to Sliced.
+  Vec2 size() const;
+  void SetSize(Vec2 s);
+
+  bool HasContent() const override { return sprite != nullptr; }
+  Bounds bounds() const override;
+  void Draw(DrawList& list) const override;
+
+ private:
+  friend void RegisterSpriteRenderer(TypeRegistry& r);
+  Vec2 size_{};  // the draw size in Sliced / Tiled modes
+};
+
+void RegisterSpriteRenderer(TypeRegistry& r);
+
+}  // namespace engine
