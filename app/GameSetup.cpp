@@ -2,6 +2,7 @@
 #include "app/GameSetup.h"
 
 #include "app/demo/DemoBeat.h"
+#include "app/demo/SandboxSpin.h"
 #include "core/CoreTypes.h"
 #include "engine/frame/World.h"
 #include "engine/registry/TypeRegistry.h"
@@ -20,6 +21,7 @@ void SetUpWorld(engine::World& world) {
   engine::RegisterEngineTypes(world);
   RegisterCoreTypes(world.types());
   demo::RegisterDemoTypes(world.types());
+  demo::RegisterSandboxTypes(world.types());
   world.scenes().SetBuildList(BuildList());
 }
 

@@ -1,8 +1,12 @@
 // The engine's registrations, module by module.
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationModule.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/frame/World.h"
 #include "engine/registry/TypeRegistry.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/PrefabLoader.h"
 #include "engine/ui/UiTypes.h"
@@ -13,6 +17,10 @@ void RegisterEngineTypes(World& world) {
   RegisterPrefabLoader(world.assets());
   RegisterRenderTypes(world);
   RegisterUiTypes(world.types());
+  RegisterAudio(world);
+  RegisterPhysics(world.types());
+  RegisterAnimation(world);
+  RegisterParticleSystem(world.types());
 }
 
 }  // namespace engine

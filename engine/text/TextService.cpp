@@ -48,9 +48,31 @@ struct Word {
   int width = 0;
 };
 
+// Script runs, with the characters the Gurmukhi font lacks (punctuation it has no glyph for,
+// digits, symbols) handed to the Latin font.
+std::vector<ScriptRun> FontRuns(const std::string& paragraph, const Fonts& fonts) {
+  std::vector<ScriptRun> out;
+  for (const ScriptRun& run : SplitByScript(paragraph)) {
+    if (run.script != Script::Gurmukhi || !fonts.gurmukhi) {
+      out.push_back(run);
+      continue;
+    }
+    std::size_t i = run.begin;
+    while (i < run.end) {
+      const std::size_t at = i;
+      const char32_t c = NextCodePoint(paragraph, i);
+      const bool has = c == ' ' || c == 0x200C || c == 0x200D || TTF_GlyphIsProvided32(fonts.gurmukhi, static_cast<Uint32>(c));
+      const Script s = has ? Script::Gurmukhi : Script::Latin;
+      if (!out.empty() && out.back().script == s && out.back().end == at) out.back().end = i;
+      else out.push_back({at, i, s});
+    }
+  }
+  return out;
+}
+
 std::vector<Word> Words(const std::string& paragraph, const Fonts& fonts) {
   std::vector<Word> words;
-  const std::vector<ScriptRun> runs = SplitByScript(paragraph);
+  const std::vector<ScriptRun> runs = FontRuns(paragraph, fonts);
   Word current;
   auto flushWord = [&] {
     if (!current.pieces.empty() || !current.space.text.empty()) words.push_back(std::move(current));
