@@ -2,7 +2,9 @@
 #include "core/CoreTypes.h"
 
 #include "core/routines/RoutinesBase.h"
+#include "core/timing/TimingTypes.h"
 #include "core/tween/EasingCurve.h"
+#include "core/tween/TweenTypes.h"
 #include "core/util/ThreadsQueuer.h"
 
 namespace quibbo {
@@ -10,6 +12,8 @@ namespace quibbo {
 void RegisterCoreTypes(engine::TypeRegistry& r) {
   RegisterEasingCurve(r);
   RegisterRoutinesBase(r);
+  RegisterTweenTypes(r);
+  RegisterTimingTypes(r);
   RegisterThreadsQueuer(r);
 }
 
