@@ -4,6 +4,7 @@
 #include "app/demo/DemoBeat.h"
 #include "app/demo/SandboxSpin.h"
 #include "core/CoreTypes.h"
+#include "data/DataAssets.h"
 #include "engine/frame/World.h"
 #include "engine/registry/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
@@ -20,6 +21,7 @@ const std::vector<std::string>& BuildList() {
 void SetUpWorld(engine::World& world) {
   engine::RegisterEngineTypes(world);
   RegisterCoreTypes(world.types());
+  RegisterDataAssets(world.assets());
   demo::RegisterDemoTypes(world.types());
   demo::RegisterSandboxTypes(world.types());
   world.scenes().SetBuildList(BuildList());

@@ -1,6 +1,8 @@
 // The toolkit's registrations, in dependency order (bases before derived types).
 #include "core/CoreTypes.h"
 
+#include "core/audio/AudioHolder.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/routines/RoutinesBase.h"
 #include "core/timing/TimingTypes.h"
 #include "core/tween/EasingCurve.h"
@@ -15,6 +17,8 @@ void RegisterCoreTypes(engine::TypeRegistry& r) {
   RegisterTweenTypes(r);
   RegisterTimingTypes(r);
   RegisterThreadsQueuer(r);
+  RegisterLocalizationTypes(r);
+  RegisterAudioHolder(r);
 }
 
 }  // namespace quibbo

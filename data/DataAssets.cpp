@@ -1,0 +1,16 @@
+// The data asset loaders, one per asset type.
+#include "data/DataAssets.h"
+
+#include "data/AudioLibraryReader.h"
+#include "data/LocalizationReader.h"
+#include "data/ShapesReader.h"
+
+namespace quibbo {
+
+void RegisterDataAssets(engine::AssetDatabase& db) {
+  RegisterAudioLibraryLoader(db);
+  RegisterLocalizationLoader(db);
+  RegisterShapesLoader(db);
+}
+
+}  // namespace quibbo
