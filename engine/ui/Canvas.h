@@ -1,59 +1,77 @@
-// Canvas: the root of a tree of UI objects, drawn over the world.
+// Canvas: the root of a tree of UI objects, drawn over the world after every camera.
 //
-// A root canvas in ScreenSpaceOverlay mode covers the screen: its world space is the screen's
-// pixel space (origin bottom left, y up), its rectangle is the screen divided by the scale
-// factor of the CanvasScaler on the same object (1 without one), and its local scale is that
-// factor. So one canvas unit is `scaleFactor` screen pixels, and the canvas object's world
-// scale converts pixels to canvas units. A canvas nested in another is part of it: it is
-// drawn and hit in the parent's order, and keeps the rectangle its anchors give it.
+// | renderMode          | the canvas's world space                  | fitted to the screen       |
+// |---------------------|-------------------------------------------|----------------------------|
+// | ScreenSpaceOverlay  | screen pixels (origin bottom left, y up)  | yes                        |
+// | ScreenSpaceCamera   | the camera's world, on a plane            | yes, planeDistance in      |
+// |                     | planeDistance in front of it              | front of worldCamera (or   |
+// |                     |                                           | the main camera)           |
+// | WorldSpace          | the world, where its transform puts it    | no                         |
 //
-// Root canvases draw in order of sortingOrder (ties: the order they were enabled), all of them
-// after the world; pointer routing asks them in the reverse order, so what is drawn on top is
-// hit first.
+// A fitted canvas's rectangle is the screen divided by the scale factor of the CanvasScaler on
+// the same object (1 without one), so one canvas unit is `scaleFactor` screen pixels. For an
+// overlay its local scale is that factor: the canvas object's world scale turns pixels into
+// canvas units. A camera canvas's world scale is the factor times the camera's world units per
+// pixel, so UI objects sit in the world where they show (effects can be placed at them).
+// Every mode draws over the world, after all cameras; camera and world canvases before
+// overlays.
+//
+// A canvas nested in another is part of it: it is drawn and hit in its parent's order and keeps
+// the rectangle its anchors give it (a disabled nested canvas hides its subtree). Root canvases
+// draw in order of sortingOrder, ties in hierarchy order; pointer routing asks them in the
+// reverse order, so what is drawn on top is hit first.
 #pragma once
 
 #include <vector>
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Math.h"
-#include "engine/object/Component.h"
+#include "engine/render/ScreenDrawer.h"
 
 namespace engine {
 
+class Camera;
 class RectTransform;
 class TypeRegistry;
 class World;
 
-class Canvas : public Behaviour {
+class Canvas : public ScreenDrawer {
  public:
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   int sortingOrder = 0;
+  Ref<Camera> worldCamera;    // camera and world canvases; empty: the main camera
+  float planeDistance = 100;  // world units in front of the camera (camera canvases)
 
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
-  // No canvas among the parents.
-  bool isRootCanvas() const;
+  bool isRootCanvas() const;  // no canvas among the parents
   Canvas& rootCanvas();
+  const Canvas& rootCanvas() const;
   RectTransform& rectTransform() const;
-  // Screen pixels per canvas unit, as last fitted (1 for nested canvases: see rootCanvas()).
+  // Screen pixels per canvas unit, as last fitted.
   float scaleFactor() const { return scaleFactor_; }
 
-  // Fits a root screen-space canvas to a screen of `pixels`; other canvases are left alone.
+  // Fits a root canvas that is not world space to a screen of `pixels`.
   void FitToScreen(Vec2 pixels);
   // Between screen pixels and this canvas's world space (for a nested canvas, its root's).
   Vec3 ScreenToWorldPoint(Vec2 screen) const;
   Vec2 WorldToScreenPoint(Vec3 world) const;
 
-  // The enabled root canvases of `world`, in drawing order.
+  // ScreenDrawer: a root canvas fits itself, lays itself out and draws its graphics.
+  int screenOrder() const override;
+  void DrawScreen(DrawList& list, Vec2 screenSize) override;
+
+  // The enabled root canvases of `world` on active objects, in drawing order.
   static std::vector<Canvas*> RootCanvases(World& world);
 
  private:
+  // The camera a camera or world canvas maps through; null for overlays (and when none).
+  Camera* MappingCamera() const;
   float scaleFactor_ = 1;
-  std::uint64_t enableOrder_ = 0;
 };
 
 void RegisterCanvas(TypeRegistry& r);

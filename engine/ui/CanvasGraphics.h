@@ -9,16 +9,16 @@
 namespace engine {
 
 class Canvas;
-class Graphic;
+class UiGraphic;
 
-struct CanvasGraphic {
-  Graphic* graphic = nullptr;
+struct GraphicEntry {
+  UiGraphic* graphic = nullptr;
   GroupState groups;
 };
 
 // Parents before children, siblings in order; inactive objects, disabled graphics and the
 // subtrees of disabled nested canvases are left out. Raw pointers: valid until the next
 // structural change, so the list is built, used and dropped within one step.
-void CollectGraphics(Canvas& root, std::vector<CanvasGraphic>& out);
+void CollectGraphics(Canvas& root, std::vector<GraphicEntry>& out);
 
 }  // namespace engine

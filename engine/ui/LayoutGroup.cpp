@@ -41,7 +41,6 @@ void RegisterLayoutGroup(TypeRegistry& r) {
       .Field("right", &RectOffset::right)
       .Field("top", &RectOffset::top)
       .Field("bottom", &RectOffset::bottom);
-  r.Enum<TextAnchor>("TextAnchor");
   r.Component<LayoutGroup>("LayoutGroup")
       .Field("padding", &LayoutGroup::padding)
       .Field("childAlignment", &LayoutGroup::childAlignment)

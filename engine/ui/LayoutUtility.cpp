@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/object/GameObject.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/UiGraphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -18,7 +18,7 @@ LayoutSizes GetLayoutSizes(const RectTransform& rect, Axis axis) {
     s = group->CalculateSizes(axis);
   } else {
     for (const auto& c : g.components())
-      if (const auto* graphic = dynamic_cast<const Graphic*>(c.get()); graphic && graphic->enabled())
+      if (const auto* graphic = dynamic_cast<const UiGraphic*>(c.get()); graphic && graphic->enabled())
         s.preferred = std::max(s.preferred, AxisOf(graphic->preferredSize(), axis));
   }
   if (const auto* e = g.GetComponent<LayoutElement>(); e && e->enabled()) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/frame/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/registry/TypeRegistry.h"
 
@@ -127,7 +128,11 @@ void RectTransform::GetWorldCorners(Vec3 out[4]) const {
 
 RectTransform& EnsureRectTransform(GameObject& object) {
   if (auto* rt = dynamic_cast<RectTransform*>(&object.transform())) return *rt;
-  object.ReplaceTransform(std::make_unique<RectTransform>());
+  // The frame loop lists live components; the transform going away must leave those lists first.
+  object.world().Disable(object.transform());
+  auto next = std::make_unique<RectTransform>();
+  next->SetCallbacks(Component::CallbacksOf<RectTransform>());
+  object.ReplaceTransform(std::move(next));
   return static_cast<RectTransform&>(object.transform());
 }
 

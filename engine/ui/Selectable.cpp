@@ -4,15 +4,15 @@
 #include "engine/object/GameObject.h"
 #include "engine/registry/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/UiGraphic.h"
 
 namespace engine {
 
 void Selectable::Awake() { ResolveTargetGraphic(); }
 
-Graphic* Selectable::ResolveTargetGraphic() {
+UiGraphic* Selectable::ResolveTargetGraphic() {
   // Looked for again while unset: code may add the graphic after the control.
-  if (!targetGraphic && !targetGraphic.IsStale()) targetGraphic = Ref<Graphic>(gameObject().GetComponent<Graphic>());
+  if (!targetGraphic && !targetGraphic.IsStale()) targetGraphic = Ref<UiGraphic>(gameObject().GetComponent<UiGraphic>());
   return targetGraphic.Get();
 }
 
@@ -21,7 +21,7 @@ void Selectable::OnEnable() { EvaluateAndTransition(true); }
 void Selectable::OnDisable() {
   pointerDown_ = pointerInside_ = false;
   shownOnce_ = false;
-  if (Graphic* g = ResolveTargetGraphic(); g && transition == Transition::ColorTint) g->CrossFadeColor(Color::White(), 0);
+  if (UiGraphic* g = ResolveTargetGraphic(); g && transition == Transition::ColorTint) g->CrossFadeColor(Color::White(), 0);
 }
 
 void Selectable::Update() { EvaluateAndTransition(); }
@@ -45,7 +45,7 @@ void Selectable::EvaluateAndTransition(bool instant) {
 
 void Selectable::DoStateTransition(SelectionState state, bool instant) {
   if (transition != Transition::ColorTint) return;
-  Graphic* g = ResolveTargetGraphic();
+  UiGraphic* g = ResolveTargetGraphic();
   if (!g) return;
   Color c = colors.normalColor;
   switch (state) {

@@ -19,7 +19,7 @@
 
 namespace engine {
 
-class Graphic;
+class UiGraphic;
 class TypeRegistry;
 
 struct ColorBlock {
@@ -43,7 +43,7 @@ class Selectable : public Behaviour,
   bool interactable = true;
   Transition transition = Transition::ColorTint;
   ColorBlock colors;
-  Ref<Graphic> targetGraphic;  // the graphic on the same object when not set
+  Ref<UiGraphic> targetGraphic;  // the graphic on the same object when not set
 
   void Awake() override;
   void OnEnable() override;
@@ -66,7 +66,7 @@ class Selectable : public Behaviour,
   virtual void DoStateTransition(SelectionState state, bool instant);
   // Shows the current state now if it changed (or always, with `instant`).
   void EvaluateAndTransition(bool instant = false);
-  Graphic* ResolveTargetGraphic();
+  UiGraphic* ResolveTargetGraphic();
 
  private:
   bool pointerDown_ = false;

@@ -2,7 +2,7 @@
 #include "engine/ui/Toggle.h"
 
 #include "engine/registry/TypeRegistry.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/UiGraphic.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace engine {
@@ -47,7 +47,7 @@ void Toggle::Set(bool value, bool sendCallback) {
 }
 
 void Toggle::ShowGraphic(bool instant) {
-  if (Graphic* g = graphic.Get()) g->CrossFadeAlpha(isOn_ ? 1.f : 0.f, instant ? 0.f : kGraphicFadeSeconds);
+  if (UiGraphic* g = graphic.Get()) g->CrossFadeAlpha(isOn_ ? 1.f : 0.f, instant ? 0.f : kGraphicFadeSeconds);
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {

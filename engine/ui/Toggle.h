@@ -15,7 +15,7 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
  public:
-  Ref<Graphic> graphic;
+  Ref<UiGraphic> graphic;
   BoundEventT<bool> onValueChanged;
 
   void OnEnable() override;

@@ -21,12 +21,14 @@ void Rebuild(GameObject& g) {
 
 void RebuildLayout(RectTransform& root) { Rebuild(root.gameObject()); }
 
+void PrepareCanvas(Canvas& canvas, Vec2 screen) {
+  canvas.FitToScreen(screen);
+  RebuildLayout(canvas.rectTransform());
+}
+
 void PrepareUi(World& world) {
   const Vec2 screen = world.input().screenSize();
-  for (Canvas* c : Canvas::RootCanvases(world)) {
-    c->FitToScreen(screen);
-    RebuildLayout(c->rectTransform());
-  }
+  for (Canvas* c : Canvas::RootCanvases(world)) PrepareCanvas(*c, screen);
 }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include "engine/frame/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGraphics.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/UiGraphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 // Whether `g` takes the pointer at a point of its canvas's world space.
-bool Hits(const Graphic& g, Vec3 point) {
+bool Hits(const UiGraphic& g, Vec3 point) {
   const RectTransform& rt = g.rectTransform();
   Vec2 local;
   return CanvasPointToLocalPoint(rt, point, local) && rt.rect().Contains(local) && g.IsRaycastLocationValid(local);
@@ -21,7 +21,7 @@ bool Hits(const Graphic& g, Vec3 point) {
 template <class Visit>
 void Walk(World& world, Vec2 screen, Visit visit) {
   std::vector<Canvas*> canvases = Canvas::RootCanvases(world);
-  std::vector<CanvasGraphic> graphics;
+  std::vector<GraphicEntry> graphics;
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
     graphics.clear();
     CollectGraphics(**c, graphics);
@@ -31,7 +31,7 @@ void Walk(World& world, Vec2 screen, Visit visit) {
       if (!Hits(*it->graphic, point)) continue;
       RaycastResult r;
       r.gameObject = Ref<GameObject>(&it->graphic->gameObject());
-      r.graphic = Ref<Graphic>(it->graphic);
+      r.graphic = Ref<UiGraphic>(it->graphic);
       r.interactable = it->groups.interactable;
       r.screenPosition = screen;
       r.worldPosition = point;

@@ -16,12 +16,12 @@
 namespace engine {
 
 class GameObject;
-class Graphic;
+class UiGraphic;
 class World;
 
 struct RaycastResult {
   Ref<GameObject> gameObject;   // the object of the graphic that was hit
-  Ref<Graphic> graphic;
+  Ref<UiGraphic> graphic;
   bool interactable = false;    // every group above it is interactable
   Vec2 screenPosition;          // pixels
   Vec3 worldPosition;           // the point in the canvas's world space

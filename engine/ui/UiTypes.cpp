@@ -1,4 +1,5 @@
-// The UI module's registrations, bases before derived types.
+// The UI module's registrations, bases before derived types (the renderer's Graphic, the base
+// of every canvas graphic, is registered with the rendering module, before these).
 #include "engine/ui/UiTypes.h"
 
 #include "engine/ui/Button.h"
@@ -8,16 +9,19 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/EventTrigger.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/UiGraphic.h"
 
 namespace engine {
 
@@ -27,7 +31,10 @@ void RegisterUiTypes(TypeRegistry& r) {
   RegisterCanvasScaler(r);
   RegisterCanvasGroup(r);
   RegisterEventSystem(r);
-  RegisterGraphic(r);
+  RegisterUiGraphic(r);  // on the renderer's Graphic, registered before us
+  RegisterImage(r);
+  RegisterRawImage(r);
+  RegisterText(r);
   RegisterSelectable(r);
   RegisterButton(r);
   RegisterToggleGroup(r);

@@ -19,8 +19,8 @@ class Controls : public ::testing::Test {
   void SetUp() override { canvas = w.MakeCanvas(1); }
   // A toggle with a background graphic and a check mark, centred at canvas point `at`.
   engine::Toggle* MakeToggle(const std::string& name, Vec2 at, engine::ToggleGroup* group, bool on = false) {
-    engine::Graphic* bg = w.MakeGraphic(&canvas->gameObject(), name, at, {100, 100});
-    engine::Graphic* check = w.MakeGraphic(&bg->gameObject(), name + "Check", {}, {60, 60});
+    engine::Image* bg = w.MakeGraphic(&canvas->gameObject(), name, at, {100, 100});
+    engine::Image* check = w.MakeGraphic(&bg->gameObject(), name + "Check", {}, {60, 60});
     auto* t = bg->gameObject().AddComponent<engine::Toggle>();
     t->graphic = check;
     t->SetIsOnWithoutNotify(on);
@@ -78,7 +78,7 @@ class Sliders : public Controls {
   // A 1000-unit track centred on the canvas (screen x 460..1460) with a fill and a 40-unit handle.
   void SetUp() override {
     Controls::SetUp();
-    engine::Graphic* bg = w.MakeGraphic(&canvas->gameObject(), "slider", {}, {1000, 40});
+    engine::Image* bg = w.MakeGraphic(&canvas->gameObject(), "slider", {}, {1000, 40});
     slider = bg->gameObject().AddComponent<engine::Slider>();
     auto* fillArea = w.MakeRect(&bg->gameObject(), "fillArea", {0, 0}, {}, {0, 0});
     fillArea->SetAnchorMax({1, 1});
@@ -86,7 +86,7 @@ class Sliders : public Controls {
     auto* handleArea = w.MakeRect(&bg->gameObject(), "handleArea", {0, 0}, {}, {0, 0});
     handleArea->SetAnchorMax({1, 1});
     handle = w.MakeRect(&handleArea->gameObject(), "handle", {0, 0}, {}, {40, 0});
-    handle->gameObject().AddComponent<engine::Graphic>();
+    handle->gameObject().AddComponent<engine::Image>();
     slider->fillRect = fill;
     slider->handleRect = handle;
     slider->SetMaxValue(10);
@@ -141,7 +141,7 @@ TEST_F(Sliders, RightToLeftRunsTheOtherWay) {
 
 TEST_F(Controls, AButtonUnderANonInteractableGroupNeitherClicksNorLetsThePointerThrough) {
   int clicks = 0;
-  engine::Graphic* g = w.MakeGraphic(&canvas->gameObject(), "button", {}, {200, 100});
+  engine::Image* g = w.MakeGraphic(&canvas->gameObject(), "button", {}, {200, 100});
   auto* button = g->gameObject().AddComponent<engine::Button>();
   button->onClick.AddListener([&clicks] { ++clicks; });
   w.Tap(Screen({}));

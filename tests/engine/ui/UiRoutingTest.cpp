@@ -67,7 +67,7 @@ class Routing : public ::testing::Test {
   test::UiTestWorld w;
   engine::Canvas* canvas = nullptr;
   GameObject *holderA = nullptr, *holderB = nullptr;
-  engine::Graphic *a = nullptr, *b = nullptr;
+  engine::Image *a = nullptr, *b = nullptr;
   const Vec2 overlap{1000, 540}, onlyA{800, 540}, onlyB{1220, 540}, nothing{100, 100};
 };
 
@@ -81,8 +81,8 @@ struct OverlapCase {
 class Overlap : public Routing, public ::testing::WithParamInterface<OverlapCase> {
  public:
   GameObject* HolderB() { return holderB; }
-  engine::Graphic* A() { return a; }
-  engine::Graphic* B() { return b; }
+  engine::Image* A() { return a; }
+  engine::Image* B() { return b; }
   test::UiTestWorld& W() { return w; }
   engine::Canvas* MainCanvas() { return canvas; }
 };
@@ -179,7 +179,7 @@ TEST_F(Routing, ClickOnlyWhenTheUpLandsOnTheDownTarget) {
 }
 
 TEST_F(Routing, APressOnAChildWithoutHandlersReachesTheNearestParentThatHasThem) {
-  engine::Graphic* label = w.MakeGraphic(&a->gameObject(), "label", {-150, 0}, {60, 50});  // over A only
+  engine::Image* label = w.MakeGraphic(&a->gameObject(), "label", {-150, 0}, {60, 50});  // over A only
   w.Step();
   w.Tap(label->rectTransform().position().xy());
   EXPECT_EQ(Taken(), (std::vector<std::string>{"A.enter", "A.down", "A.up", "A.click", "A.exit"}));

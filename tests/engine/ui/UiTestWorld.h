@@ -7,7 +7,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "support/TestWorld.h"
 
@@ -39,10 +39,10 @@ class UiTestWorld : public TestWorld {
     rt.SetSizeDelta(size);
     return &rt;
   }
-  // The same with a plain graphic on it, so the pointer can hit it.
-  engine::Graphic* MakeGraphic(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
+  // The same with an image (plain colour) on it, so the pointer can hit it.
+  engine::Image* MakeGraphic(engine::GameObject* parent, const std::string& name, engine::Vec2 position,
                                engine::Vec2 size) {
-    return MakeRect(parent, name, {0.5f, 0.5f}, position, size)->gameObject().AddComponent<engine::Graphic>();
+    return MakeRect(parent, name, {0.5f, 0.5f}, position, size)->gameObject().AddComponent<engine::Image>();
   }
 
   void Push(engine::InputEvent::Type type, int id, engine::Vec2 at) {
