@@ -16,6 +16,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/object/Component.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 

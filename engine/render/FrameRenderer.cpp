@@ -80,6 +80,11 @@ void FrameRenderer::Collect(World& world) {
 }
 
 void FrameRenderer::BuildCameraList(World& world, const Camera& camera, Vec2 size, DrawList& out) {
+  Collect(world);
+  BuildCollected(world, camera, size, out);
+}
+
+void FrameRenderer::BuildCollected(World& world, const Camera& camera, Vec2 size, DrawList& out) {
   out.Clear();
   out.mapping = CameraMapping(camera, size);
   out.tint = Light2D::GlobalOf(world);
@@ -127,7 +132,7 @@ void FrameRenderer::DrawCamera(World& world, Camera& camera) {
     device_.SetTarget(nullptr);
   }
   if (camera.clearFlags == CameraClearFlags::SolidColor) device_.Clear(camera.backgroundColor);
-  BuildCameraList(world, camera, size, list_);
+  BuildCollected(world, camera, size, list_);
   device_.Submit(list_);
   if (blurred) Blur(*blurPicture_, std::min(1.f, blur->interpolation), screen);
 }

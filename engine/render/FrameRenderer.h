@@ -38,8 +38,8 @@ class FrameRenderer {
   // Installs Render as `world`'s render hook.
   void Attach(World& world);
 
-  // The triangles one camera would draw for a target of `targetSize` pixels, in draw order,
-  // without a device (tests read them; the frame draws the same list).
+  // The triangles one camera draws for a target of `targetSize` pixels, in draw order (tests
+  // read them; the frame draws the same list).
   void BuildCameraList(World& world, const Camera& camera, Vec2 targetSize, DrawList& out);
   // World units to target pixels (y down) for an orthographic camera.
   static DrawMapping CameraMapping(const Camera& camera, Vec2 targetSize);
@@ -57,6 +57,7 @@ class FrameRenderer {
     const Renderer* renderer;
   };
   void Collect(World& world);
+  void BuildCollected(World& world, const Camera& camera, Vec2 targetSize, DrawList& out);
   void DrawCamera(World& world, Camera& camera);
   void DrawScreen(Vec2 size);
   void Blur(const RenderTexture& picture, float strength, Vec2 size);

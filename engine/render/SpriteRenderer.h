@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// Simple: the sprite at its own size; Sliced / Tiled: stretched to `size` (tiled repeats it).
+// Simple: the sprite at its own size; Sliced and Tiled: stretched to `size` (no nine-slice
+// borders or repetition yet).
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
 
 class SpriteRenderer : public Renderer {
