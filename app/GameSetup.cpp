@@ -5,6 +5,7 @@
 #include "app/demo/SandboxSpin.h"
 #include "core/CoreTypes.h"
 #include "data/DataAssets.h"
+#include "data/VfxDataReader.h"
 #include "engine/frame/World.h"
 #include "engine/registry/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
@@ -14,7 +15,7 @@ namespace quibbo {
 
 const std::vector<std::string>& BuildList() {
   static const std::vector<std::string> kScenes = {"MainMenu", "TracingMinigame", "MatchingMinigame", "MemoryMinigame",
-                                                   "ColoringMinigame", "CoreDemo", "Sandbox"};
+                                                   "ColoringMinigame", "CoreDemo", "Sandbox", "EffectsShowcase"};
   return kScenes;
 }
 
@@ -22,6 +23,7 @@ void SetUpWorld(engine::World& world) {
   engine::RegisterEngineTypes(world);
   RegisterCoreTypes(world.types());
   RegisterDataAssets(world.assets());
+  RegisterVfxDataLoader(world.assets());
   demo::RegisterDemoTypes(world.types());
   demo::RegisterSandboxTypes(world.types());
   world.scenes().SetBuildList(BuildList());

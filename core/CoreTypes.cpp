@@ -7,7 +7,10 @@
 #include "core/timing/TimingTypes.h"
 #include "core/tween/EasingCurve.h"
 #include "core/tween/TweenTypes.h"
+#include "core/ui/display/DisplayTypes.h"
+#include "core/ui/items3d/Items3DTypes.h"
 #include "core/util/ThreadsQueuer.h"
+#include "core/vfx/VfxTypes.h"
 
 namespace quibbo {
 
@@ -19,6 +22,9 @@ void RegisterCoreTypes(engine::TypeRegistry& r) {
   RegisterThreadsQueuer(r);
   RegisterLocalizationTypes(r);
   RegisterAudioHolder(r);
+  RegisterDisplayTypes(r);
+  RegisterItems3DTypes(r);
+  RegisterVfxTypes(r);
 }
 
 }  // namespace quibbo
