@@ -63,7 +63,6 @@ void RegisterVfx(engine::TypeRegistry& r) {
   void (Vfx::*disable)() = &Vfx::Disable;
   void (Vfx::*playSfx)(const std::string&) = &Vfx::PlaySfx;
   r.Component<Vfx, RoutinesBase>("Vfx")
-      .Field("type", &Vfx::type)
       .Field("duration", &Vfx::duration)
       .Field("onStart", &Vfx::onStart)
       .Method("StartVfx", startVfx)

@@ -25,7 +25,7 @@ class VfxHolder;
 
 class Vfx : public RoutinesBase {
  public:
-  VfxType type = VfxType::MATCHING_APP_STAR;
+  VfxType type = VfxType::MATCHING_APP_STAR;  // the kind, for reference; set by the pool
   float duration = 1;  // seconds of lifetime per start
   engine::BoundEvent onStart;
   engine::Ref<VfxHolder> holder;

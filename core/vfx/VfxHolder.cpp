@@ -51,6 +51,8 @@ Vfx* VfxHolder::MakeCopy(int poolIndex, int decayIndex) {
     world().Destroy(copy);
     return nullptr;
   }
+  // Scene data cannot name the field (`type` names the component there): the pool knows it.
+  vfx->type = list[static_cast<std::size_t>(poolIndex)].type;
   vfx->Initialize(*this);
   return vfx;
 }
