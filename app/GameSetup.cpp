@@ -14,8 +14,19 @@
 namespace quibbo {
 
 const std::vector<std::string>& BuildList() {
-  static const std::vector<std::string> kScenes = {"MainMenu", "TracingMinigame", "MatchingMinigame", "MemoryMinigame",
-                                                   "ColoringMinigame", "CoreDemo", "Sandbox", "EffectsShowcase"};
+  // The five scenes of the game, then the developers' showcases; one per line.
+  static const std::vector<std::string> kScenes = {
+      "MainMenu",
+      "TracingMinigame",
+      "MatchingMinigame",
+      "MemoryMinigame",
+      "ColoringMinigame",
+      "CoreDemo",
+      "Sandbox",
+      "MonsterParade",
+      "UiSandbox",
+      "EffectsShowcase",
+  };
   return kScenes;
 }
 

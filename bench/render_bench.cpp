@@ -99,6 +99,18 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond);
 
+// The engine's share alone: collecting, sorting and building the triangles, no drawing.
+void BM_EngineDrawListOnly(benchmark::State& state) {
+  Scene s;
+  engine::DrawList list;
+  auto* camera = engine::Camera::MainOf(s.world);
+  for (auto _ : state) {
+    s.frame->BuildCameraList(s.world, *camera, {kWidth, kHeight}, list);
+    benchmark::DoNotOptimize(list.vertices().data());
+  }
+}
+BENCHMARK(BM_EngineDrawListOnly)->Unit(benchmark::kMillisecond);
+
 // The same triangles, built by hand each frame: the sprites' quads from their positions, the
 // lines and text as the engine made them once; one SDL_RenderGeometry call per texture.
 void BM_HandWrittenFrame(benchmark::State& state) {

@@ -4,9 +4,10 @@
 #include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/frame/World.h"
-#include "engine/registry/TypeRegistry.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/registry/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/PrefabLoader.h"
 #include "engine/ui/UiTypes.h"
@@ -16,11 +17,12 @@ namespace engine {
 void RegisterEngineTypes(World& world) {
   RegisterPrefabLoader(world.assets());
   RegisterRenderTypes(world);
-  RegisterUiTypes(world.types());
   RegisterAudio(world);
   RegisterPhysics(world.types());
   RegisterAnimation(world);
   RegisterParticleSystem(world.types());
+  RegisterParticleSystemRenderer(world.types());
+  RegisterUiTypes(world.types());
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/audio/AppWideInstance.h"
+#include "core/util/AppWideInstance.h"
 #include "engine/frame/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/registry/TypeRegistry.h"
@@ -61,6 +61,83 @@ void AudioHolder::FixedUpdate() {
     currentPlayedPool.erase(toRemove.front());
     toRemove.pop_front();
   }
+}
+
+// ---- background tracks ----------------------------------------------------------------------
+
+std::shared_ptr<BGAudio> AudioHolder::PlayBGAudio(const std::string& type, bool repeat, float volume, float fadeInTime,
+                                                  Language language, int clipIndex) {
+  const AudioClipPtr clip = GetAudioClip(type, language, clipIndex);
+  if (!clip) return nullptr;
+  auto* channel = gameObject().AddComponent<engine::AudioSource>();
+  channel->clip = clip;
+  channel->loop = repeat;
+  channel->outputAudioMixerGroup = outputGroup;
+  auto* tween = gameObject().AddComponent<VolumeTween>();
+  tween->playbackTime = fadeInTime;
+  tween->audioSource = engine::Ref<engine::AudioSource>(channel);
+  tween->to = volume;
+  tween->curve = EasingCurve{{{0, 0, 0, 0}, {1, 1, 0, 0}}};  // 3t² − 2t³
+  tween->PlayForward(true);                                 // silent from the first sample
+
+  auto bg = std::make_shared<BGAudio>();
+  bg->type = type;
+  bg->source = engine::Ref<engine::AudioSource>(channel);
+  bg->clip = clip;
+  bg->volumeTween = engine::Ref<VolumeTween>(tween);
+  channel->Play();
+  // A track that ends by itself fades out over its fade-in time and falls silent with its clip.
+  if (!repeat) bg->playbackRoutine = StartCoroutine(EndOfTrack(bg, clip->length() - tween->playbackTime));
+  currentlyPlayingBG.push_back(bg);
+  return bg;
+}
+
+engine::Routine AudioHolder::EndOfTrack(std::shared_ptr<BGAudio> bgAudio, float wait) {
+  co_yield engine::WaitForSeconds{wait};
+  StartFadeOut(bgAudio);
+}
+
+engine::RoutineHandle AudioHolder::StartFadeOut(const std::shared_ptr<BGAudio>& bgAudio) { return StartCoroutine(FadeOut(bgAudio)); }
+
+engine::Routine AudioHolder::FadeOut(std::shared_ptr<BGAudio> bgAudio) {
+  float time = 0;
+  if (VolumeTween* tween = bgAudio->volumeTween.Get()) {
+    tween->PlayBackward(true);  // from the full volume, also when the fade-in had not finished
+    time = tween->playbackTime;
+  }
+  co_yield engine::WaitForSeconds{time};
+  RemoveBGAudio(bgAudio);
+}
+
+void AudioHolder::StopBGAudio(const std::shared_ptr<BGAudio>& bgAudio, float fadeOutTime) {
+  if (!bgAudio || !Listed(bgAudio) || IsDestroyRequested() || gameObject().IsDestroyRequested()) return;
+  if (VolumeTween* tween = bgAudio->volumeTween.Get()) tween->playbackTime = fadeOutTime;
+  if (bgAudio->playbackRoutine) StopCoroutine(bgAudio->playbackRoutine);
+  StartFadeOut(bgAudio);
+}
+
+void AudioHolder::StopBGAudio(const std::string& type, float fadeOutTime) {
+  for (const auto& bg : currentlyPlayingBG) {
+    if (bg->type != type) continue;
+    StopBGAudio(std::shared_ptr<BGAudio>(bg), fadeOutTime);  // a copy: the call may shorten the list
+    return;
+  }
+}
+
+bool AudioHolder::IsBGAudioPlaying(const std::string& type) const {
+  return std::any_of(currentlyPlayingBG.begin(), currentlyPlayingBG.end(), [&](const auto& bg) { return bg->type == type; });
+}
+
+bool AudioHolder::Listed(const std::shared_ptr<BGAudio>& bgAudio) const {
+  return std::find(currentlyPlayingBG.begin(), currentlyPlayingBG.end(), bgAudio) != currentlyPlayingBG.end();
+}
+
+void AudioHolder::RemoveBGAudio(const std::shared_ptr<BGAudio>& bgAudio) {
+  auto it = std::find(currentlyPlayingBG.begin(), currentlyPlayingBG.end(), bgAudio);
+  if (it == currentlyPlayingBG.end()) return;
+  if (VolumeTween* tween = bgAudio->volumeTween.Get()) world().Destroy(tween);
+  if (engine::AudioSource* channel = bgAudio->source.Get()) world().Destroy(channel);
+  currentlyPlayingBG.erase(it);
 }
 
 // ---- language and volumes ------------------------------------------------------------------

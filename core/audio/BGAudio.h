@@ -6,13 +6,12 @@
 #include <string>
 
 #include "core/audio/SerializedAudioData.h"
+#include "core/tween/VolumeTween.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/Ref.h"
 #include "engine/routine/Routine.h"
 
 namespace quibbo {
-
-class VolumeTween;
 
 struct BGAudio {
   std::string type;                         // the key

@@ -4,9 +4,11 @@
 #include "engine/assets/Sprite.h"
 #include "engine/frame/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gradient.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
@@ -19,6 +21,7 @@ namespace engine {
 void RegisterRenderTypes(World& world) {
   RegisterSpriteLoaders(world.assets());
   RegisterMaterialLoader(world.assets());
+  RegisterRenderTextureLoader(world.assets());
   TypeRegistry& r = world.types();
   RegisterRenderer(r);
   RegisterSpriteRenderer(r);
@@ -28,6 +31,7 @@ void RegisterRenderTypes(World& world) {
   RegisterCamera(r);
   RegisterLight2D(r);
   RegisterGraphic(r);
+  RegisterGradient(r);
   RegisterTextTypes(world);
 }
 

@@ -20,7 +20,8 @@ class SpriteRenderer : public Renderer {
   bool flipX = false, flipY = false;
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
 
-  // World units. In Simple mode it follows the sprite's size; setting it switches to Sliced.
+  // World units. In Simple mode it follows the sprite's size; SetSize switches to Sliced. Scene
+  // data writes "size" together with "drawMode": "Sliced".
   Vec2 size() const;
   void SetSize(Vec2 s);
 

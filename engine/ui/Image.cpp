@@ -132,7 +132,7 @@ void RegisterImage(TypeRegistry& r) {
   r.Enum<Image::FillMethod>("Image.FillMethod");
   r.Component<Image, UiGraphic>("Image")
       .Field("sprite", &Image::sprite)
-      .Field("type", &Image::type)
+      .Field("imageType", &Image::type)  // "type" names the component in scene files
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillAmount", &Image::fillAmount)
       .Field("fillOrigin", &Image::fillOrigin)

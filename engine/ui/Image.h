@@ -1,7 +1,8 @@
 // Image: a sprite (or, without one, plain colour) stretched over the rectangle, tinted by its
 // colour, drawn through its material's effects (outline, radial progress, fill ranges, scroll).
 //
-// type Filled shows only part of the picture, fillAmount (0..1) of it:
+// type Filled ("imageType" in scene files, where "type" names the component) shows only part
+// of the picture, fillAmount (0..1) of it:
 //
 // | fillMethod | fillOrigin                                    | grows                            |
 // |------------|-----------------------------------------------|----------------------------------|

@@ -78,9 +78,9 @@ void Text::PopulateMesh(DrawList& list, float groupAlpha) const {
   float shownRows = 1;  // fraction of the image's height that is drawn, from its top
   if (verticalOverflow == VerticalWrapMode::Truncate && size.y > r.height + 0.5f) {
     const float line = image_->lineHeight / k;
-    const float lines = line > 0 ? std::floor((r.height + 0.5f) / line) : 0;
+    // The first line always shows: a label a little too low for its font is still read.
+    const float lines = line > 0 ? std::max(1.f, std::floor((r.height + 0.5f) / line)) : 1;
     const float keep = std::min(size.y, lines * line);
-    if (keep <= 0) return;
     shownRows = keep / size.y;
     size.y = keep;
   }

@@ -3,7 +3,8 @@
 // covers on screen, so it is sharp on any screen.
 //
 //   horizontalOverflow  Wrap: lines break at the rectangle's width; Overflow: only at "\n"
-//   verticalOverflow    Truncate: lines that do not fit the height are left out; Overflow: shown
+//   verticalOverflow    Truncate: lines below the height are left out (the first always shows);
+//                       Overflow: all are shown
 //   alignment           where the block of lines sits in the rectangle, and how lines align
 //   resizeTextForBestFit  the largest size in [resizeTextMinSize, resizeTextMaxSize] whose
 //                         text fits the rectangle replaces fontSize

@@ -2,9 +2,12 @@
 // narration language, the mixer's volumes, and background tracks with their fades.
 #include <gtest/gtest.h>
 
+#include "app/GameSetup.h"
 #include "core/audio/AudioHolder.h"
 #include "core/audio/TestClips.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/registry/Json.h"
+#include "engine/scene/SceneLoader.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -151,20 +154,115 @@ TEST_F(AudioHolderTest, NoneMeansTheStoredNarrationLanguage) {
 TEST_F(AudioHolderTest, VolumesBecomeDecibelsOnTheMixer) {
   struct Case { float value; float dB; };
   const Case cases[] = {{1, 0}, {0, -80}, {0.5f, -40}, {0.25f, -60}, {1.5f, 0}, {-0.5f, -80}};
-  using Setter = void (AudioHolder::*)(float);
-  const std::pair<const char*, Setter> setters[] = {{"MasterVolume", &AudioHolder::SetMasterVolume},
-                                                    {"SfxVolume", &AudioHolder::SfxVolume},
-                                                    {"AudioVolume", &AudioHolder::AudioVolume}};
-  for (const auto& [parameter, set] : setters) {
+  struct Setter { const char* parameter; void (*set)(AudioHolder&, float); };
+  const Setter setters[] = {{"MasterVolume", [](AudioHolder& a, float v) { a.SetMasterVolume(v); }},
+                            {"SfxVolume", [](AudioHolder& a, float v) { a.SfxVolume(v); }},
+                            {"AudioVolume", [](AudioHolder& a, float v) { a.AudioVolume(v); }}};
+  for (const Setter& s : setters) {
     for (const Case& c : cases) {
-      (player->*set)(c.value);
+      s.set(*player, c.value);
       float dB = 99;
-      ASSERT_TRUE(mixer->GetFloat(parameter, dB));
-      EXPECT_FLOAT_EQ(dB, c.dB) << parameter << " at " << c.value;
+      ASSERT_TRUE(mixer->GetFloat(s.parameter, dB));
+      EXPECT_FLOAT_EQ(dB, c.dB) << s.parameter << " at " << c.value;
     }
   }
   player->mixer = nullptr;
   player->SetMasterVolume(0.5f);  // no mixer: nothing to set, nothing breaks
+}
+
+// The ease of every fade: 3t² − 2t³.
+float Ease(float t) { return t * t * (3 - 2 * t); }
+
+// A 10 s track that does not repeat, faded in over 0.6 s: full from 0.6 s, fading from 9.4 s
+// over the same 0.6 s, gone at 10 s. Frames of 0.1 s.
+TEST_F(AudioHolderTest, ANonRepeatingTrackFadesOutWithItsEnd) {
+  player->outputGroup = {mixer, "Audio"};
+  const auto bg = player->PlayBGAudio("song", false, 0.8f, 0.6f, Language::NONE, -1);
+  ASSERT_TRUE(bg);
+  ASSERT_TRUE(bg->source && bg->volumeTween && bg->playbackRoutine);
+  EXPECT_EQ(bg->source->outputAudioMixerGroup, player->outputGroup);
+  EXPECT_FALSE(bg->source->loop);
+  EXPECT_EQ(bg->source->volume, 0) << "silent from the start";
+  ASSERT_EQ(recorder->Plays().size(), 1u);
+  EXPECT_EQ(recorder->Plays()[0].clip, "song");
+  EXPECT_FALSE(recorder->Plays()[0].oneShot);
+
+  struct Moment { int frame; float volume; bool listed; };
+  const Moment moments[] = {
+      {3, 0.8f * Ease(0.5f), true},  {6, 0.8f, true},  {93, 0.8f, true},
+      {94, 0.8f, true},  // the fade-out has just begun: back at full volume
+      {97, 0.8f * (1 - Ease(0.5f)), true}, {99, 0.8f * (1 - Ease(5.f / 6)), true}, {100, -1, false},
+  };
+  int frame = 0;
+  const engine::Ref<engine::AudioSource> channel = bg->source;
+  for (const Moment& m : moments) {
+    w.Step(m.frame - frame, 0.1f);
+    frame = m.frame;
+    EXPECT_EQ(player->IsBGAudioPlaying("song"), m.listed) << "frame " << m.frame;
+    if (!m.listed) continue;
+    EXPECT_NEAR(channel->volume, m.volume, 1e-4) << "frame " << m.frame;
+    const bool fading = m.frame >= 94;
+    EXPECT_EQ(bg->volumeTween->playbackDirection,
+              fading ? quibbo::PlaybackDirection::BACKWARD : quibbo::PlaybackDirection::FORWARD)
+        << "frame " << m.frame;
+  }
+  EXPECT_TRUE(player->currentlyPlayingBG.empty());
+  EXPECT_FALSE(channel) << "the channel and its tween are destroyed with the track";
+  EXPECT_FALSE(bg->volumeTween);
+  player->StopBGAudio(bg, 1);  // already removed: nothing
+}
+
+TEST_F(AudioHolderTest, StoppingARepeatingTrackMidFadeInRestartsFromFullVolume) {
+  const auto bg = player->PlayBGAudio("song", true, 1, 1, Language::NONE, -1);
+  ASSERT_TRUE(bg);
+  EXPECT_TRUE(bg->source->loop);
+  EXPECT_FALSE(bg->playbackRoutine) << "a repeating track has no end of its own";
+  w.Step(3, 0.1f);
+  EXPECT_NEAR(bg->source->volume, Ease(0.3f), 1e-4);
+  player->StopBGAudio("song", 0.5f);
+  EXPECT_FLOAT_EQ(bg->source->volume, 1);
+  w.Step(2, 0.1f);
+  EXPECT_NEAR(bg->source->volume, 1 - Ease(0.4f), 1e-4);
+  w.Step(2, 0.1f);
+  EXPECT_TRUE(player->IsBGAudioPlaying("song")) << "listed while it fades";
+  w.Step(1, 0.1f);
+  EXPECT_FALSE(player->IsBGAudioPlaying("song"));
+}
+
+TEST_F(AudioHolderTest, TracksOfOneKeyAreStoppedFirstStartedFirst) {
+  EXPECT_EQ(player->PlayBGAudio("nothing", true, 1, 0.5f, Language::NONE, -1), nullptr);
+  const auto first = player->PlayBGAudio("song", true, 1, 0.2f, Language::NONE, -1);
+  const auto second = player->PlayBGAudio("song", true, 1, 0.2f, Language::NONE, -1);
+  ASSERT_TRUE(first && second);
+  ASSERT_NE(first->source.Get(), second->source.Get());
+  player->StopBGAudio("song", 0.2f);
+  player->StopBGAudio("no such track", 0.2f);
+  player->StopBGAudio(std::shared_ptr<quibbo::BGAudio>(), 0.2f);
+  w.Step(3, 0.1f);
+  ASSERT_EQ(player->currentlyPlayingBG.size(), 1u);
+  EXPECT_EQ(player->currentlyPlayingBG[0], second);
+  EXPECT_TRUE(player->IsBGAudioPlaying("song"));
+}
+
+// Scene data names the libraries by path; the data layer's loaders read them on the way in.
+TEST(AudioHolderScene, ThePlayerComesUpFromSceneDataWithTheRepositoryLibraries) {
+  engine::ScopedAudioBackend backend(std::make_unique<engine::RecordingAudioBackend>());
+  test::TestWorld w;
+  quibbo::SetUpWorld(w.world);
+  std::string why;
+  const engine::Json scene = engine::ParseJson(R"({ "objects": [ { "name": "Audio", "components": [
+      { "type": "AudioSource" },
+      { "type": "AudioHolder", "audioData": ["data/audio/voice.json", "data/audio/sfx.json", "data/audio/music.json"] } ] } ] })",
+                                               why);
+  std::vector<engine::GameObject*> roots;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(engine::SceneLoader::Build(w.world, scene, "scenes/Test.json", roots, errors)) << errors.front();
+  for (engine::GameObject* r : roots) w->MoveToScene(*r, w->activeScene());  // as a scene load does
+  ASSERT_TRUE(AudioHolder::instance);
+  EXPECT_GT(AudioHolder::instance->fastAccess.size(), 100u);
+  EXPECT_GT(AudioHolder::instance->PlaySelfSfxOneShotTracked("button_click", 1, Language::NONE, -1), 0);
+  const auto bg = AudioHolder::instance->PlayBGAudio("bg_main_menu", true, 1, 0.6f, Language::NONE, -1);
+  EXPECT_TRUE(bg && bg->source->loop);
 }
 
 }  // namespace
