@@ -13,8 +13,8 @@
 // | an earlier fade was cut off by deactivation  | the stale timer is dropped; a new fade starts |
 #pragma once
 
-#include "core/vfx/ColorGradient.h"
 #include "core/vfx/Vfx.h"
+#include "engine/render/Gradient.h"
 
 namespace engine { class SpriteRenderer; }
 
@@ -26,7 +26,7 @@ class RotationTween;
 class LittleStarVfx : public Vfx {
  public:
   engine::Ref<engine::SpriteRenderer> sprite;
-  ColorGradient gradient;
+  engine::Gradient gradient;
   engine::Ref<AlphaTween> alphaTween;        // on its own object, found at creation
   engine::Ref<RotationTween> rotationTween;  // on its object or a descendant, found at creation
 

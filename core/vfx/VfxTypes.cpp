@@ -1,7 +1,6 @@
 // The visual-effect registrations, records and bases before the types that use them.
 #include "core/vfx/VfxTypes.h"
 
-#include "core/vfx/ColorGradient.h"
 #include "core/vfx/ConfettiPSystemController.h"
 #include "core/vfx/LittleStarVfx.h"
 #include "core/vfx/MatchingAppStarVfx.h"
@@ -16,7 +15,6 @@
 namespace quibbo {
 
 void RegisterVfxTypes(engine::TypeRegistry& r) {
-  RegisterColorGradient(r);
   RegisterSpriteCollection(r);
   RegisterVfx(r);
   RegisterVfxHolder(r);

@@ -24,7 +24,7 @@ constexpr const char* kLittleStar = R"({"objects": [
       { "type": "SpriteRenderer" },
       { "type": "AlphaTween", "playbackTime": 0.5 },
       { "type": "LittleStarVfx", "sprite": "#star",
-        "gradient": { "keys": [ { "time": 0, "color": [1, 0.8, 0.2, 1] }, { "time": 1, "color": [1, 0.8, 0.2, 1] } ] } } ],
+        "gradient": { "colorKeys": [ { "time": 0, "color": [1, 0.8, 0.2, 1] } ] } } ],
     "children": [ { "name": "Spin", "components": [ { "type": "RotationTween" } ] } ] } ]})";
 
 constexpr const char* kRewardStar = R"({"objects": [
