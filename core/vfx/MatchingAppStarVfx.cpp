@@ -40,7 +40,10 @@ void MatchingAppStarVfx::StartVfx(engine::Transform* target, engine::Vec3 offset
 }
 
 void MatchingAppStarVfx::Hide() {
-  if (!alphaTween) return;
+  if (!alphaTween) {
+    Disable();  // nothing to fade: back to the pool at once
+    return;
+  }
   alphaTween->PlayBackward(true);
   if (gameObject().activeInHierarchy()) StartCoroutine(DisableAfter(this, alphaTween->playbackTime));
 }
