@@ -4,6 +4,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/frame/World.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/scene/PrefabLoader.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ void RegisterEngineTypes(World& world) {
   RegisterPrefabLoader(world.assets());
   RegisterAudio(world);
   RegisterRenderTypes(world);
+  RegisterPhysics(world.types());
 }
 
 }  // namespace engine

@@ -1,0 +1,66 @@
+// Turning this frame's new touches into presses on colliders.
+#include "engine/physics/PointerPress.h"
+
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/frame/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+
+namespace engine {
+namespace {
+
+PointerPressDispatcher::ScreenToWorld& Convert() {
+  static PointerPressDispatcher::ScreenToWorld convert;
+  return convert;
+}
+
+// Who delivered last, and in which frame. A handle rather than a World pointer: a new world may
+// be built where an old one was, and a stale handle says the old one is gone.
+struct Delivered {
+  Ref<Collider2D> by;
+  std::uint64_t frame = 0;
+};
+Delivered gDelivered;
+
+}  // namespace
+
+void PointerPressReceiver::OnPointerPress(const PointerPress&) { OnMouseDown(); }
+
+void PointerPressDispatcher::SetScreenToWorld(ScreenToWorld convert) { Convert() = std::move(convert); }
+
+Vec2 PointerPressDispatcher::ToWorld(World& world, Vec2 screen) {
+  return Convert() ? Convert()(world, screen) : screen;
+}
+
+void PointerPressDispatcher::DispatchOnce(Collider2D& caller) {
+  World& world = caller.world();
+  const std::uint64_t frame = world.time().frameCount;
+  if (gDelivered.by && &gDelivered.by->world() == &world && gDelivered.frame == frame) return;
+  gDelivered = {Ref<Collider2D>(&caller), frame};
+  Dispatch(world);
+}
+
+void PointerPressDispatcher::Dispatch(World& world) {
+  std::vector<Touch> began;
+  for (const Touch& t : world.input().touches())
+    if (t.phase == TouchPhase::Began) began.push_back(t);
+  for (const Touch& t : began) {
+    const Vec2 at = ToWorld(world, t.position);
+    Collider2D* hit = Physics2D::OverlapPoint(world, at);
+    if (!hit) continue;
+    Ref<Collider2D> collider(hit);
+    // Receivers may destroy or add components: walk handles, re-checking each before its call.
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : hit->gameObject().components())
+      if (dynamic_cast<PointerPressReceiver*>(c.get())) receivers.emplace_back(c.get());
+    for (const Ref<Component>& r : receivers) {
+      Component* c = r.Get();
+      if (!c || !collider || c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
+      dynamic_cast<PointerPressReceiver*>(c)->OnPointerPress({t.fingerId, t.position, at, collider.Get()});
+    }
+  }
+}
+
+}  // namespace engine

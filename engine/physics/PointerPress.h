@@ -1,0 +1,48 @@
+// Pointer-press notices: when a touch begins over a collider, the behaviours on the nearest
+// collider's object that implement PointerPressReceiver hear of it. Only the nearest collider
+// under the finger is pressed (Physics2D's order); a press on nothing is dropped.
+//
+// The mouse is not read here: the platform turns the primary button into a touch, so a desktop
+// click arrives as a touch like a finger and is never delivered twice.
+//
+// Delivery happens once per frame, in the update step, from the first live collider to update.
+#pragma once
+
+#include <functional>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+class Collider2D;
+class World;
+
+struct PointerPress {
+  int pointerId = 0;
+  Vec2 screenPosition;  // pixels, origin bottom left
+  Vec2 worldPosition;   // world units, where the press landed
+  Collider2D* collider = nullptr;  // the collider pressed; valid during the call only
+};
+
+class PointerPressReceiver {
+ public:
+  virtual ~PointerPressReceiver() = default;
+  // A press began over this object's collider. The default calls OnMouseDown().
+  virtual void OnPointerPress(const PointerPress& press);
+  virtual void OnMouseDown() {}
+};
+
+class PointerPressDispatcher {
+ public:
+  using ScreenToWorld = std::function<Vec2(World&, Vec2 screenPixels)>;
+  // How screen pixels become world points; without one, pixels are world units (tests).
+  static void SetScreenToWorld(ScreenToWorld convert);
+  static Vec2 ToWorld(World& world, Vec2 screen);
+
+  // Delivers the presses of this frame unless another collider of the same world already did.
+  static void DispatchOnce(Collider2D& caller);
+  // Delivers the presses of this frame now (each began touch to the nearest collider).
+  static void Dispatch(World& world);
+};
+
+}  // namespace engine
