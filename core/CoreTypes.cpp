@@ -4,6 +4,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/routines/RoutinesBase.h"
 #include "core/tween/EasingCurve.h"
+#include "core/ui/ScreenFrameworkTypes.h"
 #include "core/util/ThreadsQueuer.h"
 
 namespace quibbo {
@@ -13,6 +14,7 @@ void RegisterCoreTypes(engine::TypeRegistry& r) {
   RegisterRoutinesBase(r);
   RegisterThreadsQueuer(r);
   RegisterLocalizationTypes(r);
+  RegisterScreenFrameworkTypes(r);
 }
 
 }  // namespace quibbo
