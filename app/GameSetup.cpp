@@ -2,6 +2,7 @@
 #include "app/GameSetup.h"
 
 #include "app/demo/DemoBeat.h"
+#include "app/demo/SandboxSpin.h"
 #include "core/CoreTypes.h"
 #include "data/DataAssets.h"
 #include "engine/frame/World.h"
@@ -13,7 +14,7 @@ namespace quibbo {
 
 const std::vector<std::string>& BuildList() {
   static const std::vector<std::string> kScenes = {"MainMenu", "TracingMinigame", "MatchingMinigame", "MemoryMinigame",
-                                                   "ColoringMinigame", "CoreDemo"};
+                                                   "ColoringMinigame", "CoreDemo", "Sandbox"};
   return kScenes;
 }
 
@@ -22,6 +23,7 @@ void SetUpWorld(engine::World& world) {
   RegisterCoreTypes(world.types());
   RegisterDataAssets(world.assets());
   demo::RegisterDemoTypes(world.types());
+  demo::RegisterSandboxTypes(world.types());
   world.scenes().SetBuildList(BuildList());
 }
 

@@ -3,7 +3,9 @@
 
 #include "core/localization/LocalizationManager.h"
 #include "core/routines/RoutinesBase.h"
+#include "core/timing/TimingTypes.h"
 #include "core/tween/EasingCurve.h"
+#include "core/tween/TweenTypes.h"
 #include "core/ui/ScreenFrameworkTypes.h"
 #include "core/util/ThreadsQueuer.h"
 
@@ -12,6 +14,8 @@ namespace quibbo {
 void RegisterCoreTypes(engine::TypeRegistry& r) {
   RegisterEasingCurve(r);
   RegisterRoutinesBase(r);
+  RegisterTweenTypes(r);
+  RegisterTimingTypes(r);
   RegisterThreadsQueuer(r);
   RegisterLocalizationTypes(r);
   RegisterScreenFrameworkTypes(r);

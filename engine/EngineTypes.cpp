@@ -1,19 +1,23 @@
 // The engine's registrations, module by module.
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/frame/World.h"
-#include "engine/render/RenderTypes.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/PrefabLoader.h"
 
 namespace engine {
 
 void RegisterEngineTypes(World& world) {
   RegisterPrefabLoader(world.assets());
-  RegisterAudio(world);
   RegisterRenderTypes(world);
+  RegisterAudio(world);
   RegisterPhysics(world.types());
+  RegisterAnimation(world);
+  RegisterParticleSystem(world.types());
 }
 
 }  // namespace engine

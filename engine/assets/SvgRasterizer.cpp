@@ -58,7 +58,7 @@ void SvgTexture::SetDefaultScale(float scale) { gDefaultScale = std::clamp(scale
 float SvgTexture::DefaultScale() { return gDefaultScale; }
 
 float SvgTexture::Quantize(float scale) {
-  const float step = std::round(std::log2(std::max(scale, 1e-3f)) * 2) / 2;
+  const float step = std::round(std::log2(std::max(scale, 1e-3f)) * 8) / 8;
   return std::exp2(step);
 }
 
@@ -72,7 +72,7 @@ std::shared_ptr<SvgTexture> SvgTexture::FromBytes(std::vector<char> bytes, std::
   t->name_ = std::move(name);
   t->bytes_ = std::move(bytes);
   t->SetReferenceSize(static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)));
-  if (!t->Rasterize(Quantize(gDefaultScale))) {
+  if (!t->Rasterize(gDefaultScale)) {
     error = std::string("the SVG could not be drawn (") + IMG_GetError() + ")";
     return nullptr;
   }
@@ -103,8 +103,8 @@ void SvgTexture::ApplyRequests() {
   const float want = std::min(Quantize(requested_), MaxScale());
   requested_ = 0;
   const float have = rasterScale();
-  // Up by more than one √2 step, or down by more than two: worth a new raster.
-  if (want > have * 1.5f || want < have / 2.5f) Rasterize(want);
+  // Up by a fifth, or down by half: worth a new raster (small swings, as in a pulse, are not).
+  if (want > have * 1.2f || want < have / 2) Rasterize(want);
 }
 
 }  // namespace engine

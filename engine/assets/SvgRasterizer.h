@@ -2,9 +2,9 @@
 // at. It keeps the file's bytes and re-rasterises when the renderer's requests move far from
 // the current density, so a picture stays crisp on any screen without being redrawn every frame.
 //
-// Density steps (raster pixels per SVG user unit) are powers of √2; a request is honoured when it
-// is more than one step above or two steps below the current raster, and a raster never exceeds
-// kMaxPixels on a side.
+// The first raster is at the default density (set by the app from the screen). Later requests
+// (raster pixels per user unit, in steps of an eighth of an octave) re-rasterise when they are a
+// fifth above or half below the current raster; a raster never exceeds kMaxPixels on a side.
 #pragma once
 
 #include <memory>

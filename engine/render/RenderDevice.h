@@ -13,11 +13,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include <SDL2/SDL_render.h>
+
 #include "engine/base/Math.h"
 
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
 
 namespace engine {
 
@@ -77,6 +76,9 @@ class RenderDevice {
     bool target = false;
   };
   SDL_Texture* Upload(const Texture& t, Entry& e);
+  void Started();
+  bool NeedsCutting(const SDL_Vertex* v, const int* idx, std::size_t count, Vec2 size) const;
+  void Cut(const SDL_Vertex* v, const int* idx, std::size_t count, Vec2 size);
 
   SDL_Renderer* renderer_ = nullptr;
   bool ownsRenderer_ = false;
@@ -85,6 +87,10 @@ class RenderDevice {
   std::vector<const Texture*> usedThisFrame_;
   std::uint64_t frame_ = 1;
   DeviceStats stats_;
+  bool software_ = false;
+  Vec2 targetSize_;
+  std::vector<SDL_Vertex> cutVertices_;
+  std::vector<int> cutIndices_;
 };
 
 }  // namespace engine

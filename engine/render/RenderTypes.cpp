@@ -8,7 +8,11 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/text/TextMesh.h"
 
 namespace engine {
 
@@ -18,9 +22,13 @@ void RegisterRenderTypes(World& world) {
   TypeRegistry& r = world.types();
   RegisterRenderer(r);
   RegisterSpriteRenderer(r);
+  RegisterLineRenderer(r);
+  RegisterTrailRenderer(r);
+  RegisterMesh(r);
   RegisterCamera(r);
   RegisterLight2D(r);
   RegisterGraphic(r);
+  RegisterTextTypes(world);
 }
 
 }  // namespace engine

@@ -1,0 +1,37 @@
+// Position tweens: UI rectangles, local or world positions.
+#include "core/tween/PositionTween.h"
+
+#include "engine/object/Transform.h"
+#include "engine/registry/TypeRegistry.h"
+
+namespace quibbo {
+
+void PositionTween::OnInitialized() { rect = engine::TargetRef<engine::UiRectTarget>::Find(gameObject()); }
+
+void PositionTween::SetPosition(engine::Vec3 p) {
+  if (auto* r = rect.Get()) r->SetAnchoredPosition(p.xy());
+  else if (local) transform().SetLocalPosition(p);
+  else transform().SetPosition(p);
+}
+
+void PositionTween::FromCurrentPosition() {
+  if (auto* r = rect.Get()) from = engine::Vec3(r->anchoredPosition(), 0);
+  else from = transform().localPosition();
+}
+
+void PositionTween::AtProgress(float progress, PlaybackDirection direction) {
+  _value = Interpolate(from, to, PassWeight(progress), direction, Clamping::Clamped);
+  SetPosition(_value);
+}
+
+void PositionTween::OnReset() { transform().SetLocalPosition(from); }
+
+void RegisterPositionTween(engine::TypeRegistry& r) {
+  r.Component<PositionTween, TweenBase>("PositionTween")
+      .Field("from", &PositionTween::from)
+      .Field("to", &PositionTween::to)
+      .Field("local", &PositionTween::local)
+      .Method("FromCurrentPosition", &PositionTween::FromCurrentPosition);
+}
+
+}  // namespace quibbo

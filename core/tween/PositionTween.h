@@ -1,0 +1,31 @@
+// PositionTween: moves its object — the anchored position of its UI rectangle when it has one,
+// else the local position (`local`) or the world position. Clamped: an overshooting curve stops
+// at `to`. OnReset always writes the local position.
+#pragma once
+
+#include "core/tween/TweenBase.h"
+#include "core/tween/TweenTargets.h"
+
+namespace quibbo {
+
+class PositionTween : public TweenBase {
+ public:
+  engine::Vec3 from{};
+  engine::Vec3 to{};
+  bool local = true;
+  engine::Vec3 _value{};
+  engine::TargetRef<engine::UiRectTarget> rect;  // found at initialization
+
+  void SetPosition(engine::Vec3 position);
+  // `from` <- where the object is now: (x, y, 0) of the anchored position, or the local position.
+  void FromCurrentPosition();
+
+  using TweenBase::AtProgress;
+  void AtProgress(float value, PlaybackDirection direction) override;
+  void OnReset() override;
+  void OnInitialized() override;
+};
+
+void RegisterPositionTween(engine::TypeRegistry& registry);
+
+}  // namespace quibbo

@@ -1,0 +1,149 @@
+// The tween engine: the per-frame advance, the play operations, event delivery and repetition.
+#include "core/tween/TweenBase.h"
+
+#include "core/util/Utils.h"
+#include "engine/base/Log.h"
+#include "engine/frame/World.h"
+#include "engine/registry/TypeRegistry.h"
+
+namespace quibbo {
+namespace {
+// Listeners that replay a tween from inside its own events nest one Progress in another; past
+// this depth the chain is cut, with one message (main thread only, like every tween).
+constexpr int kMaxEventDepth = 32;
+int gEventDepth = 0;
+}  // namespace
+
+TweenBase::TweenBase() : curve(Utils::CreateLinearCurve()) {}
+
+void TweenBase::Awake() {
+  RoutinesBase::Awake();
+  Initialize();
+}
+
+void TweenBase::Initialize() {
+  if (initialized) return;
+  initialized = true;
+  defaultPlaybackTime = playbackTime;
+  OnInitialized();
+  if (playOnInit) {
+    if (playbackDirection == PlaybackDirection::FORWARD) PlayForward(true);
+    else PlayBackward(true);
+  }
+}
+
+void TweenBase::Update() {
+  if (!isPlaying) return;
+  const engine::Time& time = world().time();
+  const float dt = unscaledTime ? time.unscaledDeltaTime : time.deltaTime;
+  // A zero duration is an infinite step; dividing would give NaN in a frame of zero length.
+  const float step = playbackTime != 0 ? dt / playbackTime : 1.f;
+  value = engine::Clamp(value + step, 0, 1);
+  Progress(value, playbackDirection);
+}
+
+void TweenBase::PlayForward(bool resetValue) { Play(PlaybackDirection::FORWARD, resetValue); }
+
+void TweenBase::PlayBackward(bool resetValue) { Play(PlaybackDirection::BACKWARD, resetValue); }
+
+void TweenBase::Play(PlaybackDirection direction, bool resetValue) {
+  if (resetValue) value = 0;
+  else if (value != 0) value = 1 - value;
+  playbackDirection = direction;
+  isPlaying = true;
+  Progress(value, direction);
+}
+
+void TweenBase::Toggle(bool reset) {
+  if (playbackDirection == PlaybackDirection::FORWARD) PlayBackward(reset);
+  else PlayForward(reset);
+}
+
+void TweenBase::StopTween(bool reset) {
+  isPlaying = false;
+  if (reset) OnReset();
+}
+
+void TweenBase::ResetPlaybackTime() { playbackTime = defaultPlaybackTime; }
+
+void TweenBase::AtProgress(float progress) { AtProgress(progress, playbackDirection); }
+
+void TweenBase::Progress(float progress) { Progress(progress, playbackDirection); }
+
+void TweenBase::Progress(float progress, PlaybackDirection direction) {
+  if (!InvokeProgressEvents(progress)) return;
+  AtProgress(progress, direction);
+  ApplyRepeat(progress, direction);
+}
+
+bool TweenBase::InvokeProgressEvents(float eventValue) {
+  if (gEventDepth >= kMaxEventDepth) {
+    engine::LogError("the progress events of the tween on \"" + gameObject().name() + "\" nested " +
+                     std::to_string(kMaxEventDepth) + " deep (a listener replays its own tween) and were stopped");
+    return false;
+  }
+  // Only listeners can destroy the tween under our feet; without any, the token is not taken.
+  const bool listened = onProgress.GetPersistentEventCount() > 0 || !_onProgress.empty();
+  const std::shared_ptr<engine::ObjectToken> alive = listened ? token() : nullptr;
+  ++gEventDepth;
+  onProgress.Invoke(eventValue);
+  const bool survived = (!alive || alive->object) && _onProgress.Invoke(eventValue, alive.get());
+  --gEventDepth;
+  return survived;
+}
+
+void TweenBase::ApplyRepeat(float progress, PlaybackDirection direction) {
+  if (progress < 1) return;
+  switch (repeat) {
+    case RepeatType::PING_PONG:
+      Toggle(true);
+      break;
+    case RepeatType::ZERO_TO_ONE:
+      if (direction == PlaybackDirection::BACKWARD) PlayBackward(true);
+      else PlayForward(true);
+      break;
+    case RepeatType::NONE:
+      break;
+  }
+}
+
+float TweenBase::PassWeight(float progress) {
+  if (progress >= 1) {
+    isPlaying = false;
+    return curve.Evaluate(1);
+  }
+  return curve.Evaluate(progress);
+}
+
+float TweenBase::PathTime(float progress, PlaybackDirection direction) {
+  const bool forward = direction == PlaybackDirection::FORWARD;
+  if (progress >= 1) {
+    isPlaying = false;
+    return forward ? 1.f : 0.f;
+  }
+  return forward ? progress : 1 - progress;
+}
+
+void RegisterTweenBase(engine::TypeRegistry& r) {
+  r.Enum<PlaybackDirection>("PlaybackDirection");
+  r.Enum<RepeatType>("RepeatType");
+  r.Component<TweenBase, RoutinesBase>("TweenBase")
+      .Field("playbackDirection", &TweenBase::playbackDirection)
+      .Field("curve", &TweenBase::curve)
+      .Field("unscaledTime", &TweenBase::unscaledTime)
+      .Field("playbackTime", &TweenBase::playbackTime)
+      .Field("playOnInit", &TweenBase::playOnInit)
+      .Field("repeat", &TweenBase::repeat)
+      .Field("onProgress", &TweenBase::onProgress)
+      .Method("Initialize", &TweenBase::Initialize)
+      .Method("PlayForward", &TweenBase::PlayForward)
+      .Method("PlayBackward", &TweenBase::PlayBackward)
+      .Method("Toggle", &TweenBase::Toggle)
+      .Method("StopTween", &TweenBase::StopTween)
+      .Method("ResetPlaybackTime", &TweenBase::ResetPlaybackTime)
+      .Method("AtProgress", static_cast<void (TweenBase::*)(float)>(&TweenBase::AtProgress))
+      .Method("Progress", static_cast<void (TweenBase::*)(float)>(&TweenBase::Progress))
+      .Method("OnReset", &TweenBase::OnReset);
+}
+
+}  // namespace quibbo

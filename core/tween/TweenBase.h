@@ -1,0 +1,130 @@
+// TweenBase: the engine of every property animation. It keeps one progress `value` that runs from
+// 0 to 1 over `playbackTime` seconds in a direction, and hands every change to its kind, which
+// turns it into a property value through the easing curve. Timing, direction, repetition,
+// completion and events are decided here; the kinds only decide what a progress means.
+//
+// One call of Progress(value, direction), in this order:
+//   1. `onProgress` (bound in scene data) with `value`, then every `_onProgress` callback;
+//   2. the kind's AtProgress(value, direction) — it alone clears `isPlaying` when value >= 1;
+//   3. value >= 1 only: PING_PONG -> Toggle(true); ZERO_TO_ONE -> replay the same direction
+//      from 0; NONE -> nothing.
+//
+// A frame of a playing tween (its Update), seen from outside:
+//
+// | the frame's progress | NONE                         | ZERO_TO_ONE / PING_PONG                        |
+// |----------------------|------------------------------|------------------------------------------------|
+// | below 1              | events(p), property at p     | the same                                       |
+// | reaches 1            | events(1), end value, stops; | events(1), end value, then value <- 0,         |
+// |                      | `value` stays 1              | events(0) and the next pass's start, same frame |
+//
+// Overshoot past 1 is dropped, never carried into the next pass. The events carry the raw
+// progress (rising 0 -> 1 in either direction); ValueTween sends its interpolated number instead.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include "core/routines/RoutinesBase.h"
+#include "core/tween/EasingCurve.h"
+#include "core/tween/ProgressChain.h"
+#include "engine/base/EnumNames.h"
+#include "engine/registry/BoundEvent.h"
+
+namespace quibbo {
+
+enum class PlaybackDirection : std::int32_t { FORWARD = 0, BACKWARD = 1 };
+enum class RepeatType : std::int32_t { NONE = 0, ZERO_TO_ONE = 1, PING_PONG = 2 };
+
+class TweenBase : public RoutinesBase {
+ public:
+  TweenBase();
+
+  PlaybackDirection playbackDirection = PlaybackDirection::FORWARD;
+  EasingCurve curve;            // linear unless data or code gives another
+  bool unscaledTime = false;    // advance by real frame time instead of scaled
+  float playbackTime = 0.3f;    // seconds per pass; read anew every frame
+  bool playOnInit = false;
+  RepeatType repeat = RepeatType::NONE;
+  engine::BoundEventT<float> onProgress;
+  ProgressChain _onProgress;
+  float value = 0;              // progress of the pass, 0..1, counted from its start in either direction
+  float defaultPlaybackTime = 0;
+  bool isPlaying = false;
+  bool initialized = false;
+
+  // The creation step: the named-routine table, then Initialize().
+  void Awake() override;
+  // The per-frame step.
+  void Update() override;
+
+  // Once only: captures defaultPlaybackTime, runs OnInitialized, then plays if playOnInit.
+  void Initialize();
+
+  // resetValue: start the pass at 0. Otherwise the progress flips to 1 - value (0 stays 0),
+  // whatever the previous direction was. The start state and its events apply inside the call.
+  virtual void PlayForward(bool resetValue);
+  virtual void PlayBackward(bool resetValue);
+  virtual void Toggle(bool reset);
+  // Stops advancing; `reset` puts the property back to the kind's reset value. `value` is kept.
+  virtual void StopTween(bool reset);
+  virtual void ResetPlaybackTime();
+  // Applies the property for `value` in the current direction: no events, nothing stored.
+  virtual void AtProgress(float value);
+  // Events, property, repeat rules (see the table above); stores nothing.
+  virtual void Progress(float value, PlaybackDirection direction);
+  virtual void Progress(float value);
+
+  // The kind's three hooks. OnReset puts the property to the kind's reset value (as a rule
+  // `from`); OnInitialized finds what the kind drives; AtProgress(value, direction) writes the
+  // property for a progress and, at value >= 1, ends the pass.
+  virtual void OnReset() = 0;
+  virtual void OnInitialized() = 0;
+  virtual void AtProgress(float value, PlaybackDirection direction) = 0;
+
+ protected:
+  // Step 1 of Progress. False when the tween did not survive its listeners, or when callbacks
+  // replaying the tween from inside its own events have nested too deep (the chain is stopped).
+  bool InvokeProgressEvents(float eventValue);
+  // Step 3 of Progress.
+  void ApplyRepeat(float value, PlaybackDirection direction);
+  // The curve's weight for a progress; value >= 1 ends the pass here (isPlaying <- false).
+  float PassWeight(float value);
+  // For kinds that retrace their forward path backward: the time along the path, value forward
+  // and 1 - value backward; value >= 1 ends the pass at the path's end (1 forward, 0 backward).
+  float PathTime(float value, PlaybackDirection direction);
+
+ private:
+  void Play(PlaybackDirection direction, bool resetValue);
+};
+
+// The standard interpolation of the kinds: forward from -> to, backward to -> from, the weight
+// from the curve at the same progress either way; clamped kinds cut the weight to [0, 1].
+enum class Clamping { Clamped, Unclamped };
+
+inline float LerpUnclamped(float a, float b, float t) { return engine::Lerp(a, b, t); }
+inline engine::Vec2 LerpUnclamped(engine::Vec2 a, engine::Vec2 b, float t) { return engine::Vec2::Lerp(a, b, t); }
+inline engine::Vec3 LerpUnclamped(engine::Vec3 a, engine::Vec3 b, float t) { return engine::Vec3::Lerp(a, b, t); }
+inline engine::Color LerpUnclamped(engine::Color a, engine::Color b, float t) { return engine::Color::Lerp(a, b, t); }
+
+template <class V>
+V Interpolate(V from, V to, float weight, PlaybackDirection direction, Clamping clamping) {
+  if (clamping == Clamping::Clamped) weight = engine::Clamp01(weight);
+  return direction == PlaybackDirection::BACKWARD ? LerpUnclamped(to, from, weight) : LerpUnclamped(from, to, weight);
+}
+
+void RegisterTweenBase(engine::TypeRegistry& registry);
+
+}  // namespace quibbo
+
+template <>
+struct engine::EnumNames<quibbo::PlaybackDirection> {
+  static constexpr std::pair<const char*, quibbo::PlaybackDirection> values[] = {
+      {"FORWARD", quibbo::PlaybackDirection::FORWARD}, {"BACKWARD", quibbo::PlaybackDirection::BACKWARD}};
+};
+
+template <>
+struct engine::EnumNames<quibbo::RepeatType> {
+  static constexpr std::pair<const char*, quibbo::RepeatType> values[] = {{"NONE", quibbo::RepeatType::NONE},
+                                                                          {"ZERO_TO_ONE", quibbo::RepeatType::ZERO_TO_ONE},
+                                                                          {"PING_PONG", quibbo::RepeatType::PING_PONG}};
+};

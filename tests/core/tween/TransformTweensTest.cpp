@@ -1,0 +1,184 @@
+// The kinds that drive transforms: rotation's stored angles, the curved path and its backward
+// pass, clamped against unclamped overshoot, squash and stretch, value tweens, random floaters.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/tween/BezierPositionTween.h"
+#include "core/tween/PositionTween.h"
+#include "core/tween/RandomFloaterTween.h"
+#include "core/tween/RotationTween.h"
+#include "core/tween/ScaleTween.h"
+#include "core/tween/SquishStretchTween.h"
+#include "core/tween/ValueTween.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using quibbo::PlaybackDirection;
+using quibbo::RepeatType;
+constexpr auto F = PlaybackDirection::FORWARD;
+constexpr auto B = PlaybackDirection::BACKWARD;
+
+struct TransformTweens : ::testing::Test {
+  test::TestWorld w;
+  engine::GameObject* g = w.Make("tweened");
+  engine::Transform& tr = g->transform();
+};
+
+TEST_F(TransformTweens, RotationStoresItsOneSidedAngles) {
+  struct Row {
+    float from, to;
+    bool forward;
+    float storedFrom, storedTo, midway;
+  };
+  const Row rows[] = {
+      {-30, 30, true, -30, -330, -180},  // 300 degrees through -180
+      {350, -10, true, -10, -10, -10},   // no turn at all
+      {10, 90, true, 10, 90, 50},        // same signs: as given
+      {-30, 30, false, -30, 30, 0},      // backward: no adjustment
+  };
+  for (const Row& row : rows) {
+    auto* t = g->AddComponent<quibbo::RotationTween>();
+    t->playbackTime = 1;
+    t->from = {0, 0, row.from};
+    t->to = {0, 0, row.to};
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass finds the angles already adjusted
+      if (row.forward) t->PlayForward(true);
+      else t->PlayBackward(true);
+      EXPECT_FLOAT_EQ(t->from.z, row.storedFrom) << row.from << " -> " << row.to << ", pass " << pass;
+      EXPECT_FLOAT_EQ(t->to.z, row.storedTo) << row.from << " -> " << row.to << ", pass " << pass;
+      w.Step(5);
+      EXPECT_NEAR(tr.localEulerAngles().z, row.midway, 1e-3) << row.from << " -> " << row.to;
+    }
+    w->DestroyImmediate(t);
+  }
+}
+
+TEST_F(TransformTweens, BezierBackwardPassRetracesTheForwardPath) {
+  auto* t = g->AddComponent<quibbo::BezierPositionTween>();
+  t->from = {0, 0};
+  t->control = {0, 4};  // an offset from `from`
+  t->to = {4, 0};
+  t->playbackTime = 1;
+  for (float p : {0.f, 0.1f, 0.35f, 0.5f, 0.8f}) {
+    t->AtProgress(p, F);
+    const engine::Vec3 forward = t->_value;
+    t->AtProgress(1 - p, B);
+    EXPECT_NEAR(t->_value.x, forward.x, 1e-5) << p;
+    EXPECT_NEAR(t->_value.y, forward.y, 1e-5) << p;
+  }
+  const engine::Vec2 mid = quibbo::BezierPositionTween::GetBezierPoint({0, 0}, {0, 4}, {4, 0}, 0.5f);
+  EXPECT_EQ(mid, engine::Vec2(1, 2));
+  t->PlayBackward(true);
+  EXPECT_EQ(tr.localPosition(), engine::Vec3(4, 0, 0)) << "backward starts at `to`";
+  w.Step(11);
+  EXPECT_FALSE(t->isPlaying);
+  EXPECT_EQ(tr.localPosition(), engine::Vec3(0, 0, 0)) << "and ends exactly at `from`";
+}
+
+TEST_F(TransformTweens, BezierHelpersClampAndMeasure) {
+  using B2 = quibbo::BezierPositionTween;
+  EXPECT_EQ(B2::GetBezierPoint({0, 0}, {1, 1}, {2, 0}, 1.5f), engine::Vec2(2, 0)) << "time clamped";
+  EXPECT_EQ(B2::GetBezierPoint({0, 0}, {1, 1}, {2, 0}, -1), engine::Vec2(0, 0));
+  EXPECT_FLOAT_EQ(B2::BezierLength({0, 0}, {1, 0}, {2, 0}, 10), 2) << "a straight curve";
+  EXPECT_FLOAT_EQ(B2::BezierLength({0, 0}, {1, 5}, {2, 0}, 0), 0);
+  EXPECT_FLOAT_EQ(B2::BezierLength({0, 0}, {1, 5}, {2, 0}, -3), 0);
+}
+
+TEST_F(TransformTweens, OvershootBouncesScaleButStopsPositionAtItsEnd) {
+  quibbo::EasingCurve overshoot{{{0, 0, 0, 0}, {0.5f, 1.2f, 0, 0}, {1, 1, 0, 0}}};
+  auto* scale = g->AddComponent<quibbo::ScaleTween>();
+  scale->from = {1, 1, 1};
+  scale->to = {2, 2, 2};
+  scale->curve = overshoot;
+  engine::GameObject* other = w.Make("mover");
+  auto* move = other->AddComponent<quibbo::PositionTween>();
+  move->to = {10, 0, 0};
+  move->curve = overshoot;
+  for (quibbo::TweenBase* t : {static_cast<quibbo::TweenBase*>(scale), static_cast<quibbo::TweenBase*>(move)}) {
+    t->playbackTime = 1;
+    t->PlayForward(true);
+  }
+  w.Step(5);
+  EXPECT_NEAR(tr.localScale().x, 2.2f, 1e-4) << "20 % past the distance";
+  EXPECT_NEAR(other->transform().localPosition().x, 10, 1e-4) << "clamped at `to`";
+  w.Step(5);
+  EXPECT_NEAR(tr.localScale().x, 2, 1e-4);
+  EXPECT_NEAR(other->transform().localPosition().x, 10, 1e-4);
+}
+
+TEST_F(TransformTweens, SquishStretchPulsesAroundOne) {
+  auto* t = g->AddComponent<quibbo::SquishStretchTween>();
+  struct Row {
+    float progress;
+    PlaybackDirection direction;
+    float s;  // the linear curve at the path time
+  };
+  const Row rows[] = {{0.5f, F, 0.5f}, {0.25f, F, 0.25f}, {0.25f, B, 0.75f}, {1, F, 1}, {1, B, 0}};
+  for (const Row& row : rows) {
+    t->AtProgress(row.progress, row.direction);
+    EXPECT_EQ(tr.localScale(), engine::Vec3(1 - row.s, 1 + row.s, 1)) << row.progress;
+  }
+  t->OnReset();
+  EXPECT_EQ(tr.localScale(), engine::Vec3(1, 1, 1));
+}
+
+TEST_F(TransformTweens, ValueTweenSendsItsNumberBackAndForth) {
+  auto* t = g->AddComponent<quibbo::ValueTween>();
+  std::vector<float> sent;
+  t->_onProgress.Add([&](float v) { sent.push_back(v); });
+  t->from = 1;
+  t->to = 0.15f;
+  t->playbackTime = 1;
+  t->repeat = RepeatType::PING_PONG;
+  t->PlayForward(true);
+  w.Step(20, 0.25f);
+  // Each end is sent twice: once ending a pass, once starting the next.
+  const std::vector<float> onePeriod = {1, 0.7875f, 0.575f, 0.3625f, 0.15f, 0.15f, 0.3625f, 0.575f, 0.7875f, 1};
+  ASSERT_GE(sent.size(), 2 * onePeriod.size());
+  for (std::size_t i = 0; i < sent.size(); ++i) EXPECT_NEAR(sent[i], onePeriod[i % onePeriod.size()], 1e-5) << i;
+  EXPECT_TRUE(t->isPlaying);
+  sent.clear();
+  t->OnReset();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_FLOAT_EQ(sent[0], t->playbackDirection == F ? 1 : 0.15f) << "the start of the current direction";
+}
+
+TEST_F(TransformTweens, RandomFloaterNeverStopsUntilItsObjectSleeps) {
+  tr.SetLocalPosition({0, 0, 0});
+  auto* t = g->AddComponent<quibbo::RandomFloaterTween>();
+  EXPECT_TRUE(t->IsRoutineActive("animation"));
+  EXPECT_FLOAT_EQ(t->playbackTime, 0) << "the first path, between zero points, lasts 0 s";
+  w.Step();
+  EXPECT_GT(t->playbackTime, 0) << "replaced in the next frame";
+  engine::Vec3 last = tr.localPosition();
+  int still = 0;
+  for (int i = 0; i < 300; ++i) {
+    w.Step(1, 0.05f);
+    const engine::Vec3 p = tr.localPosition();
+    EXPECT_LT(p.Length(), 2 * t->magnitude + 0.1f);
+    EXPECT_EQ(p.z, 0);
+    if (p == last) ++still;
+    last = p;
+  }
+  EXPECT_EQ(still, 0) << "it never rests";
+  g->SetActive(false);
+  g->SetActive(true);
+  w.Step(100, 0.05f);
+  const engine::Vec3 settled = tr.localPosition();
+  w.Step(10, 0.05f);
+  EXPECT_EQ(tr.localPosition(), settled) << "the routine is not restarted by activation";
+  EXPECT_TRUE(t->IsRoutineActive("animation")) << "its name stays listed";
+}
+
+TEST_F(TransformTweens, RandomFloaterRoutineOutlivesItsComponentHarmlessly) {
+  auto* t = g->AddComponent<quibbo::RandomFloaterTween>();
+  w.Step(3);
+  w->Destroy(t);
+  w.Step(10);
+  EXPECT_EQ(g->GetComponent<quibbo::RandomFloaterTween>(), nullptr);
+}
+
+}  // namespace
