@@ -3,9 +3,20 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+
 namespace engine {
 
 std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string& error) {
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Without a display SDL may still start a driver that draws nowhere; say so instead. A driver
+  // asked for by name (SDL_VIDEODRIVER, as tests do) is taken at its word.
+  auto unset = [](const char* v) { const char* s = std::getenv(v); return !s || !*s; };
+  if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("SDL_VIDEODRIVER")) {
+    error = "no display here (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return nullptr;
+  }
+#endif
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is not a touch device to SDL; we map it ourselves
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");

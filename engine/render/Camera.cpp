@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/frame/World.h"
 #include "engine/registry/TypeRegistry.h"
@@ -57,20 +58,25 @@ float Camera::aspect() const {
   return s.y > 0 ? s.x / s.y : 1;
 }
 
+float Camera::viewHalfHeight() const {
+  if (orthographic) return orthographicSize;
+  return std::tan(fieldOfView * 0.5f * kDegToRad) * kPerspectiveDistance;
+}
+
 float Camera::unitsPerPixel() const {
   const Vec2 s = pixelSize();
-  return s.y > 0 ? 2 * orthographicSize / s.y : 0;
+  return s.y > 0 ? 2 * viewHalfHeight() / s.y : 0;
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
   const Vec3 eye = transform().position();
-  const float halfH = orthographicSize, halfW = orthographicSize * aspect();
+  const float halfH = viewHalfHeight(), halfW = halfH * aspect();
   return {eye.x + (v.x * 2 - 1) * halfW, eye.y + (v.y * 2 - 1) * halfH, eye.z + v.z};
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 w) const {
   const Vec3 eye = transform().position();
-  const float halfH = orthographicSize, halfW = orthographicSize * aspect();
+  const float halfH = viewHalfHeight(), halfW = halfH * aspect();
   if (halfH <= 0 || halfW <= 0) return {0.5f, 0.5f, w.z - eye.z};
   return {((w.x - eye.x) / halfW + 1) * 0.5f, ((w.y - eye.y) / halfH + 1) * 0.5f, w.z - eye.z};
 }
@@ -98,7 +104,8 @@ void RegisterCamera(TypeRegistry& r) {
       .Field("farClipPlane", &Camera::farClipPlane)
       .Field("depth", &Camera::depth)
       .Field("clearFlags", &Camera::clearFlags)
-      .Field("backgroundColor", &Camera::backgroundColor);
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("targetTexture", &Camera::targetTexture);
   r.Component<CameraBlur>("CameraBlur").Field("interpolation", &CameraBlur::interpolation);
 }
 

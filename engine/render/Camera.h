@@ -16,6 +16,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/object/Component.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -28,8 +29,11 @@ enum class CameraClearFlags { SolidColor, Nothing };
 class Camera : public Component {
  public:
   float orthographicSize = 5;
-  bool orthographic = true;          // perspective cameras are drawn orthographically too
-  float fieldOfView = 60;            // degrees; kept for callers that size views by it
+  // A perspective camera is drawn orthographically too, showing what its field of view spans
+  // kPerspectiveDistance units in front of it (the 2D plane's usual distance).
+  bool orthographic = true;
+  float fieldOfView = 60;            // degrees, vertical
+  static constexpr float kPerspectiveDistance = 10;
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
   float depth = 0;                   // lower cameras draw first
@@ -44,7 +48,9 @@ class Camera : public Component {
   // Target size in pixels: the render texture's, or the screen's.
   Vec2 pixelSize() const;
   float aspect() const;
-  // World units per pixel vertically: 2·orthographicSize / height.
+  // Half the view's height in world units: orthographicSize, or what the field of view spans.
+  float viewHalfHeight() const;
+  // World units per pixel vertically: 2·viewHalfHeight() / height.
   float unitsPerPixel() const;
 
   Vec3 ScreenToWorldPoint(Vec3 screen) const;

@@ -44,7 +44,8 @@ void FrameRenderer::Attach(World& world) {
 
 DrawMapping FrameRenderer::CameraMapping(const Camera& camera, Vec2 size) {
   const Vec3 eye = camera.transform().position();
-  const float k = camera.orthographicSize > 0 ? size.y / (2 * camera.orthographicSize) : 1;
+  const float half = camera.viewHalfHeight();
+  const float k = half > 0 ? size.y / (2 * half) : 1;
   return {k, 0, size.x * 0.5f - eye.x * k, 0, -k, size.y * 0.5f + eye.y * k};
 }
 
@@ -80,11 +81,16 @@ void FrameRenderer::Collect(World& world) {
 }
 
 void FrameRenderer::BuildCameraList(World& world, const Camera& camera, Vec2 size, DrawList& out) {
+  Collect(world);
+  BuildCollected(world, camera, size, out);
+}
+
+void FrameRenderer::BuildCollected(World& world, const Camera& camera, Vec2 size, DrawList& out) {
   out.Clear();
   out.mapping = CameraMapping(camera, size);
   out.tint = Light2D::GlobalOf(world);
   const Vec3 eye = camera.transform().position();
-  const float halfH = camera.orthographicSize, halfW = size.y > 0 ? halfH * size.x / size.y : halfH;
+  const float halfH = camera.viewHalfHeight(), halfW = size.y > 0 ? halfH * size.x / size.y : halfH;
   items_.clear();
   for (const Found& f : renderers_) {
     const float depth = f.renderer->sortingDepth();
@@ -127,25 +133,40 @@ void FrameRenderer::DrawCamera(World& world, Camera& camera) {
     device_.SetTarget(nullptr);
   }
   if (camera.clearFlags == CameraClearFlags::SolidColor) device_.Clear(camera.backgroundColor);
-  BuildCameraList(world, camera, size, list_);
+  BuildCollected(world, camera, size, list_);
   device_.Submit(list_);
   if (blurred) Blur(*blurPicture_, std::min(1.f, blur->interpolation), screen);
 }
 
 void FrameRenderer::Blur(const RenderTexture& picture, float strength, Vec2 size) {
-  // Two filtered halvings of a downsampled copy: a cheap wide blur on every backend.
-  const float factor = 2 + strength * 10;
-  EnsureTarget(blurSmall_, static_cast<int>(size.x / factor), static_cast<int>(size.y / factor));
-  EnsureTarget(blurSmaller_, blurSmall_->width() / 2, blurSmall_->height() / 2);
-  device_.SetTarget(blurSmall_.get());
-  device_.Clear(Color::Clear());
-  device_.Blit(&picture, 1, true);
-  device_.SetTarget(blurSmaller_.get());
-  device_.Clear(Color::Clear());
-  device_.Blit(blurSmall_.get(), 1, true);
-  device_.SetTarget(nullptr);
-  device_.Blit(&picture, 1, false);
-  device_.Blit(blurSmaller_.get(), std::min(1.f, strength / 0.3f), true);
+  // A pyramid of filtered halvings (each a 2 × 2 average) and the level the strength asks for
+  // stretched back over the screen; between two levels the blurrier one fades in.
+  const float amount = Clamp01(strength) * kBlurLevels;
+  const int lo = std::min(kBlurLevels, static_cast<int>(amount));
+  const float frac = amount - static_cast<float>(lo);
+  const int needed = std::min(kBlurLevels, lo + (frac > 0 ? 1 : 0));
+  const Texture* level = &picture;
+  for (int i = 0; i < needed; ++i) {
+    auto& next = blurLevels_[static_cast<std::size_t>(i)];
+    EnsureTarget(next, std::max(1, level->width() / 2), std::max(1, level->height() / 2));
+    device_.SetTarget(next.get());
+    device_.Blit(level, 1, false);
+    level = next.get();
+  }
+  auto levelTexture = [&](int i) -> const Texture* { return i == 0 ? &picture : blurLevels_[static_cast<std::size_t>(i - 1)].get(); };
+  EnsureTarget(blurFull_, static_cast<int>(size.x), static_cast<int>(size.y));
+  auto show = [&](int i, float alpha) {
+    const Texture* t = levelTexture(i);
+    if (i > 0) {  // stretched at full size first, where the copy can be filtered
+      device_.SetTarget(blurFull_.get());
+      device_.Blit(t, 1, false);
+      t = blurFull_.get();
+    }
+    device_.SetTarget(nullptr);
+    device_.Blit(t, alpha, alpha < 1);
+  };
+  show(lo, 1);
+  if (frac > 0 && lo < kBlurLevels) show(lo + 1, frac);
 }
 
 void FrameRenderer::DrawScreen(Vec2 size) {

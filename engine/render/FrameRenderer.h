@@ -8,10 +8,11 @@
 //      planes and inside the view; sort them (engine/render/Renderer.h gives the order);
 //   3. draw them, every colour multiplied by the global light (engine/render/Light2D.h);
 //   4. with an enabled CameraBlur of strength > 0 on a screen camera: the picture was drawn
-//      into an off-screen copy, which is shown blurred (downsampled and stretched back with
-//      filtering; the strength sets the downsampling and, below 0.3, fades the blur in).
+//      into an off-screen copy, which is shown blurred — halved with filtering up to
+//      kBlurLevels times and stretched back; the strength picks the level and fades between two.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -38,8 +39,8 @@ class FrameRenderer {
   // Installs Render as `world`'s render hook.
   void Attach(World& world);
 
-  // The triangles one camera would draw for a target of `targetSize` pixels, in draw order,
-  // without a device (tests read them; the frame draws the same list).
+  // The triangles one camera draws for a target of `targetSize` pixels, in draw order (tests
+  // read them; the frame draws the same list).
   void BuildCameraList(World& world, const Camera& camera, Vec2 targetSize, DrawList& out);
   // World units to target pixels (y down) for an orthographic camera.
   static DrawMapping CameraMapping(const Camera& camera, Vec2 targetSize);
@@ -57,6 +58,7 @@ class FrameRenderer {
     const Renderer* renderer;
   };
   void Collect(World& world);
+  void BuildCollected(World& world, const Camera& camera, Vec2 targetSize, DrawList& out);
   void DrawCamera(World& world, Camera& camera);
   void DrawScreen(Vec2 size);
   void Blur(const RenderTexture& picture, float strength, Vec2 size);
@@ -72,7 +74,9 @@ class FrameRenderer {
   std::vector<std::pair<ScreenDrawer*, std::uint32_t>> drawers_;
   std::vector<Item> items_;
   DrawList list_;
-  std::shared_ptr<RenderTexture> blurPicture_, blurSmall_, blurSmaller_;
+  static constexpr int kBlurLevels = 5;  // strength 1: 1/32 of the screen's size
+  std::shared_ptr<RenderTexture> blurPicture_, blurFull_;
+  std::array<std::shared_ptr<RenderTexture>, kBlurLevels> blurLevels_;
   int renderersDrawn_ = 0;
 };
 

@@ -58,8 +58,8 @@ Vec3 LineRenderer::WorldPoint(std::size_t i) const {
 }
 
 Bounds LineRenderer::bounds() const {
-  std::vector<Vec2> pts;
-  pts.reserve(positions.size());
+  thread_local std::vector<Vec2> pts;
+  pts.clear();
   for (std::size_t i = 0; i < positions.size(); ++i) pts.push_back(WorldPoint(i).xy());
   return PointBounds(pts, std::max(startWidth, endWidth) * widthMultiplier, transform().position().z);
 }

@@ -134,8 +134,28 @@ MaterialQuad MaterialQuad::ForSprite(const Sprite& sprite) {
   return q;
 }
 
+namespace {
+bool Plain(const Params& prm) {
+  return !prm.Has("_Progress") && prm.Float("_HorizontalFrom", 0) <= 0 && prm.Float("_HorizontalTo", 1) >= 1 &&
+         prm.Float("_VerticalFrom", 0) <= 0 && prm.Float("_VerticalTo", 1) >= 1 && prm.Offset() == Vec2{} &&
+         prm.Scale() == Vec2{1, 1} && !(prm.material && prm.material->isOutline());
+}
+}  // namespace
+
 void DrawMaterialQuad(DrawList& list, const MaterialQuad& quad, const Material* material, const MaterialProperties* overrides) {
   const Params prm{material, overrides};
+  if (Plain(prm)) {
+    // Most pictures: one quad, nothing to cut (and nothing allocated).
+    const Color color = quad.color * (material ? material->GetColor("_Color", Color::White()) : Color::White());
+    const float u0 = quad.flipX ? quad.uvMax.x : quad.uvMin.x, u1 = quad.flipX ? quad.uvMin.x : quad.uvMax.x;
+    const float v0 = quad.flipY ? quad.uvMin.y : quad.uvMax.y, v1 = quad.flipY ? quad.uvMax.y : quad.uvMin.y;
+    const Vec2 p[4] = {quad.origin, quad.origin + quad.axisX, quad.origin + quad.axisX + quad.axisY, quad.origin + quad.axisY};
+    const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    const Color c[4] = {color, color, color, color};
+    list.SetTexture(quad.texture);
+    list.Quad(p, uv, c);
+    return;
+  }
   thread_local std::vector<ClipPolygon> pieces;
   pieces.clear();
   VisiblePieces(prm, pieces);

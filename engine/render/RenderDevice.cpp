@@ -211,13 +211,15 @@ void RenderDevice::Submit(const DrawList& list) {
   }
 }
 
-void RenderDevice::Blit(const Texture* source, float alpha, bool linear) {
+void RenderDevice::Blit(const Texture* source, float alpha, bool blend) {
   SDL_Texture* tex = Bind(source);
   if (!tex) return;
-  SDL_SetTextureScaleMode(tex, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(Clamp01(alpha) * 255)));
   SDL_RenderCopy(renderer_, tex, nullptr, nullptr);
   SDL_SetTextureAlphaMod(tex, 255);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   ++stats_.drawCalls;
 }
 

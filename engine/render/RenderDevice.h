@@ -53,8 +53,10 @@ class RenderDevice {
   void SetTarget(const Texture* renderTexture);
   void Clear(Color color);
   void Submit(const DrawList& list);
-  // Copies a whole texture over the current target, stretched, with an alpha (for blur).
-  void Blit(const Texture* source, float alpha, bool linear);
+  // Copies a whole texture over the whole current target, stretched with filtering; `blend`
+  // mixes it in with `alpha`, otherwise it replaces the target's pixels (SDL's software
+  // renderer filters only replacing copies).
+  void Blit(const Texture* source, float alpha, bool blend);
 
   // The screen target's pixels as a new surface (the caller frees it), or null.
   SDL_Surface* ReadPixels();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/assets/Texture.h"
 
@@ -23,10 +24,16 @@ class RenderTexture : public Texture {
   void Release();
   bool IsCreated() const { return created_; }
   int depth() const { return depthBits_; }
+  void SetName(std::string name) { name_ = std::move(name); }
 
  private:
   int depthBits_;
   bool created_ = true;
 };
+
+class AssetDatabase;
+// "*.rendertexture.json": { "width": 256, "height": 256 } — one shared texture per file, so a
+// camera and the raw image that shows it can name the same picture in scene data.
+void RegisterRenderTextureLoader(AssetDatabase& db);
 
 }  // namespace engine

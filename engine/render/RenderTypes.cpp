@@ -7,6 +7,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Mesh.h"
@@ -19,6 +20,7 @@ namespace engine {
 void RegisterRenderTypes(World& world) {
   RegisterSpriteLoaders(world.assets());
   RegisterMaterialLoader(world.assets());
+  RegisterRenderTextureLoader(world.assets());
   TypeRegistry& r = world.types();
   RegisterRenderer(r);
   RegisterSpriteRenderer(r);

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// Simple: the sprite at its own size; Sliced / Tiled: stretched to `size` (tiled repeats it).
+// Simple: the sprite at its own size; Sliced and Tiled: stretched to `size` (no nine-slice
+// borders or repetition yet).
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
 
 class SpriteRenderer : public Renderer {
@@ -19,7 +20,8 @@ class SpriteRenderer : public Renderer {
   bool flipX = false, flipY = false;
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
 
-  // World units. In Simple mode it follows the sprite's size; setting it switches to Sliced.
+  // World units. In Simple mode it follows the sprite's size; SetSize switches to Sliced. Scene
+  // data writes "size" together with "drawMode": "Sliced".
   Vec2 size() const;
   void SetSize(Vec2 s);
 

@@ -21,7 +21,8 @@ void TrailRenderer::LateUpdate() {
 }
 
 Bounds TrailRenderer::bounds() const {
-  std::vector<Vec2> pts;
+  thread_local std::vector<Vec2> pts;
+  pts.clear();
   for (const Point& p : points_) pts.push_back(p.position);
   pts.push_back(transform().position().xy());
   return PointBounds(pts, std::max(startWidth, endWidth) * widthMultiplier, transform().position().z);

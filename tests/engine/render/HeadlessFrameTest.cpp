@@ -1,0 +1,78 @@
+// Whole frames on the software renderer: pixels where sprites are, the clear colour elsewhere,
+// the blur, and render-texture cameras.
+#include <gtest/gtest.h>
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/RenderFixture.h"
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb PixelAt(SDL_Surface* s, int x, int yFromBottom) {
+  const int y = s->h - 1 - yFromBottom;
+  const Uint32 p = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+  Uint8 r, g, b;
+  SDL_GetRGB(p, s->format, &r, &g, &b);
+  return {r, g, b};
+}
+
+class HeadlessFrame : public ::testing::Test {
+ protected:
+  SDL_Surface* Frame() {
+    f.frame->Attach(*f.w);
+    f.w.Step();
+    SDL_FreeSurface(shot);
+    shot = f.device->ReadPixels();
+    return shot;
+  }
+  ~HeadlessFrame() override { SDL_FreeSurface(shot); }
+  test::RenderFixture f;
+  SDL_Surface* shot = nullptr;
+};
+
+TEST_F(HeadlessFrame, DrawsSpritesWhereTheyAreOverTheBackground) {
+  f.camera->backgroundColor = {0, 0, 1, 1};
+  f.AddSprite("Red", test::FlatSprite(255, 0, 0), {0, 0, 0});           // 1 unit = 10 px, at the centre
+  test::LogCapture quiet;
+  f.AddSprite("Missing", f.w->assets().Load<engine::Sprite>("art/nowhere.svg"), {5, 0, 0});
+  SDL_Surface* s = Frame();
+  ASSERT_TRUE(s);
+  const Rgb centre = PixelAt(s, 100, 50), corner = PixelAt(s, 5, 5), placeholder = PixelAt(s, 150, 50);
+  EXPECT_GT(centre.r, 200);
+  EXPECT_LT(centre.b, 50);
+  EXPECT_LT(corner.r, 50);
+  EXPECT_GT(corner.b, 200);
+  // Magenta or black squares of the checker, never the blue background.
+  EXPECT_TRUE((placeholder.r > 200 && placeholder.b > 200 && placeholder.g < 50) || placeholder.r + placeholder.g + placeholder.b < 30);
+}
+
+TEST_F(HeadlessFrame, BlurSpreadsASharpEdge) {
+  f.camera->backgroundColor = {0, 0, 0, 1};
+  auto* r = f.AddSprite("White", test::FlatSprite(255, 255, 255), {-5, 0, 0});
+  r->SetSize({10, 20});  // the left half of the view white, the right half black
+  const Rgb sharp = PixelAt(Frame(), 104, 50);
+  f.camera->gameObject().AddComponent<engine::CameraBlur>()->interpolation = 1;
+  const Rgb blurred = PixelAt(Frame(), 104, 50);
+  EXPECT_LT(sharp.r, 10);
+  EXPECT_GT(blurred.r, 20);
+}
+
+TEST_F(HeadlessFrame, ARenderTextureCameraDrawsIntoItsTexture) {
+  auto* second = f.w.Make("Item camera");
+  second->transform().SetLocalPosition({100, 0, -10});
+  auto* cam = second->AddComponent<engine::Camera>();
+  cam->backgroundColor = {0, 1, 0, 1};
+  cam->targetTexture = engine::RenderTexture::Make(32, 32);
+  f.camera->backgroundColor = {0, 0, 0, 1};
+  // The main camera shows the render texture on a sprite.
+  auto shown = engine::Sprite::Create(cam->targetTexture, 32);
+  f.AddSprite("Screen", shown, {0, 0, 0});
+  const Rgb centre = PixelAt(Frame(), 100, 50);
+  EXPECT_GT(centre.g, 200);
+  EXPECT_LT(centre.r, 50);
+}
+
+}  // namespace
