@@ -5,6 +5,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/frame/World.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/PrefabLoader.h"
@@ -18,6 +19,7 @@ void RegisterEngineTypes(World& world) {
   RegisterPhysics(world.types());
   RegisterAnimation(world);
   RegisterParticleSystem(world.types());
+  RegisterParticleSystemRenderer(world.types());
 }
 
 }  // namespace engine

@@ -40,8 +40,14 @@ bool AnimatorStateInfo::IsName(const std::string& name) const {
 
 bool Animator::EnsureStarted() {
   if (!controller || controller->states.empty()) return false;
+  if (started_ && startedWith_ != controller.get()) {
+    // Another controller was put in: its states are not the old ones.
+    started_ = false;
+    bindings_.clear();
+  }
   if (!started_) {
     started_ = true;
+    startedWith_ = controller.get();
     triggers_.assign(controller->triggers.size(), false);
     Enter(controller->defaultState, 0);
     ApplyPose();
@@ -65,7 +71,7 @@ ClipBinding* Animator::Binding() {
   const auto& clip = controller->states[static_cast<std::size_t>(state_)].clip;
   if (!clip) return nullptr;
   auto& slot = bindings_[clip.get()];
-  if (!slot) slot = std::make_unique<ClipBinding>(*clip, gameObject());
+  if (!slot) slot = std::make_unique<ClipBinding>(clip, gameObject());
   return slot.get();
 }
 
@@ -113,7 +119,7 @@ void Animator::ResetTrigger(const std::string& name) {
 }
 
 bool Animator::GetTriggerSet(const std::string& name) const {
-  if (!started_ || !controller) return false;
+  if (!started_ || !controller || startedWith_ != controller.get()) return false;
   const int t = controller->FindTrigger(name);
   return t >= 0 && triggers_[static_cast<std::size_t>(t)];
 }
@@ -121,7 +127,8 @@ bool Animator::GetTriggerSet(const std::string& name) const {
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   AnimatorStateInfo info;
   if (layer != 0 || !controller || controller->states.empty()) return info;
-  const int s = started_ ? state_ : controller->defaultState;
+  const bool current = started_ && startedWith_ == controller.get();
+  const int s = current ? state_ : controller->defaultState;
   const AnimatorState& st = controller->states[static_cast<std::size_t>(s)];
   const float len = st.clip ? st.clip->length : 0.f;
   info.shortNameHash = st.nameHash;
@@ -129,7 +136,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   info.speed = st.speed;
   info.loop = st.clip && st.clip->loop;
   info.length = st.speed > 0 ? len / st.speed : len;
-  const float t = started_ ? time_ : 0.f;
+  const float t = current ? time_ : 0.f;
   info.normalizedTime = len > 0 ? t / len : 1.f;  // an empty state is over at once
   return info;
 }

@@ -82,6 +82,7 @@ class Animator : public Component {
   ClipBinding* Binding();
 
   bool started_ = false;
+  const AnimatorController* startedWith_ = nullptr;
   int state_ = -1;
   float time_ = 0;  // clip seconds since the state began (past the end when it loops)
   std::uint64_t generation_ = 0;  // grows on every state change

@@ -10,23 +10,24 @@
 
 namespace engine {
 
-ClipBinding::ClipBinding(const AnimationClip& clip, GameObject& root) : clip_(clip), rootName_(root.name()) {
+ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip, GameObject& root)
+    : clip_(std::move(clip)), rootName_(root.name()) {
   World& w = root.world();
-  writer_ = std::make_unique<LoadContext>(w, w.types(), w.assets(), clip.path);
+  writer_ = std::make_unique<LoadContext>(w, w.types(), w.assets(), clip_->path);
   Bind(root);
 }
 
 ClipBinding::~ClipBinding() = default;
 
 std::string ClipBinding::Where(const Channel& c) const {
-  return clip_.path + ": curves[" + std::to_string(c.index) + "] (" + c.curve->property + ") on \"" + rootName_ +
+  return clip_->path + ": curves[" + std::to_string(c.index) + "] (" + c.curve->property + ") on \"" + rootName_ +
          (c.curve->path.empty() ? "" : "/" + c.curve->path) + "\"";
 }
 
 void ClipBinding::Bind(GameObject& root) {
   const TypeRegistry& types = root.world().types();
-  for (std::size_t i = 0; i < clip_.curves.size(); ++i) {
-    const AnimationCurve& curve = clip_.curves[i];
+  for (std::size_t i = 0; i < clip_->curves.size(); ++i) {
+    const AnimationCurve& curve = clip_->curves[i];
     Channel c;
     c.curve = &curve;
     c.index = i;
@@ -67,12 +68,12 @@ void ClipBinding::Bind(GameObject& root) {
   }
 
   // Events are bound listeners whose "#self" is the animated object.
-  LoadContext ctx(root.world(), types, root.world().assets(), clip_.path);
+  LoadContext ctx(root.world(), types, root.world().assets(), clip_->path);
   ctx.ids["self"] = &root;
-  events_.resize(clip_.events.size());
-  for (std::size_t i = 0; i < clip_.events.size(); ++i) {
+  events_.resize(clip_->events.size());
+  for (std::size_t i = 0; i < clip_->events.size(); ++i) {
     LoadContext::Scope s(ctx, "events[" + std::to_string(i) + "]");
-    ReadEvent(events_[i], Json::array({clip_.events[i].listener}), ctx);
+    ReadEvent(events_[i], Json::array({clip_->events[i].listener}), ctx);
   }
   for (auto& fix : ctx.fixups) fix(ctx);
   for (const auto& e : ctx.errors) LogError(e + " (animated object \"" + rootName_ + "\")");

@@ -24,7 +24,7 @@ struct LoadContext;
 
 class ClipBinding {
  public:
-  ClipBinding(const AnimationClip& clip, GameObject& root);
+  ClipBinding(std::shared_ptr<const AnimationClip> clip, GameObject& root);
   ~ClipBinding();
   ClipBinding(const ClipBinding&) = delete;
   ClipBinding& operator=(const ClipBinding&) = delete;
@@ -32,7 +32,7 @@ class ClipBinding {
   // Writes every curve at `clipTime` seconds (already wrapped or clamped to the clip).
   void Apply(float clipTime);
   int eventCount() const { return static_cast<int>(events_.size()); }
-  float eventTime(int i) const { return clip_.events[static_cast<std::size_t>(i)].time; }
+  float eventTime(int i) const { return clip_->events[static_cast<std::size_t>(i)].time; }
   void FireEvent(int i) const { events_[static_cast<std::size_t>(i)].Invoke(); }
 
  private:
@@ -52,7 +52,7 @@ class ClipBinding {
   void Write(Channel& c, float clipTime);
   std::string Where(const Channel& c) const;
 
-  const AnimationClip& clip_;
+  std::shared_ptr<const AnimationClip> clip_;  // kept alive: channels point into its curves
   std::vector<Channel> channels_;
   std::vector<BoundEvent> events_;
   std::unique_ptr<LoadContext> writer_;  // registry writes report their faults here

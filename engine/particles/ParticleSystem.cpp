@@ -49,6 +49,8 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, F f) {
 void ParticleSystem::Play(bool withChildren) {
   ForSelfAndChildren(withChildren, [](ParticleSystem& s) {
     if (s.emitting_) return;
+    // Room for the most particles at once, so a steady frame does not allocate.
+    s.particles_.reserve(static_cast<std::size_t>(std::clamp(s.maxParticles, 0, 100000)));
     s.playing_ = s.emitting_ = true;
     s.cycleTime_ = 0;
     s.emitCarry_ = 0;

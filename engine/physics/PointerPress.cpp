@@ -7,6 +7,7 @@
 #include "engine/frame/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
@@ -31,7 +32,9 @@ void PointerPressReceiver::OnPointerPress(const PointerPress&) { OnMouseDown(); 
 void PointerPressDispatcher::SetScreenToWorld(ScreenToWorld convert) { Convert() = std::move(convert); }
 
 Vec2 PointerPressDispatcher::ToWorld(World& world, Vec2 screen) {
-  return Convert() ? Convert()(world, screen) : screen;
+  if (Convert()) return Convert()(world, screen);
+  if (const Camera* camera = Camera::MainOf(world)) return camera->ScreenToWorldPoint({screen, 0}).xy();
+  return screen;
 }
 
 void PointerPressDispatcher::DispatchOnce(Collider2D& caller) {

@@ -35,7 +35,8 @@ class PointerPressReceiver {
 class PointerPressDispatcher {
  public:
   using ScreenToWorld = std::function<Vec2(World&, Vec2 screenPixels)>;
-  // How screen pixels become world points; without one, pixels are world units (tests).
+  // How screen pixels become world points. Unset (null): through the world's main camera, or
+  // pixels as world units when there is no camera.
   static void SetScreenToWorld(ScreenToWorld convert);
   static Vec2 ToWorld(World& world, Vec2 screen);
 

@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/registry/TypeRegistry.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -53,10 +54,16 @@ struct AnimationContent {
       "defaultState": "Idle", "triggers": ["play", "wave"],
       "states": [ { "name": "Idle", "clip": "animation/Idle.anim.json" },
                   { "name": "Extra", "clip": "animation/Extra.anim.json", "speed": 2 },
-                  { "name": "Animation", "clip": "animation/Extra.anim.json" } ],
+                  { "name": "Animation", "clip": "animation/Extra.anim.json" },
+                  { "name": "Blink", "clip": "animation/Blink.anim.json" } ],
       "transitions": [ { "from": "Idle", "to": "Extra", "trigger": "play" },
                        { "from": "Extra", "to": "Idle", "exitTime": 1 },
                        { "from": "Animation", "to": "Idle", "exitTime": 1 } ] })");
+    const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="#f80"/></svg>)";
+    WriteText(root / "art/open.svg", svg);
+    WriteText(root / "art/shut.svg", svg);
+    WriteText(root / "animation/Blink.anim.json", R"({ "curves": [ { "path": "Bulb", "property": "SpriteRenderer.sprite",
+      "keys": [[0, "art/open.svg"], [0.5, "art/shut.svg"], [0.6, "art/open.svg"]] } ] })");
     // Broken files, each with the place its message must name.
     WriteText(root / "animation/Syntax.anim.json", R"({ "curves": [ )");
     WriteText(root / "animation/NoType.anim.json", R"({ "curves": [ { "property": "Lampp.level", "keys": [[0, 1]] } ] })");
@@ -151,6 +158,17 @@ TEST_F(Animation, CurvesWriteRegisteredFieldsAndTheActiveFlag) {
   EXPECT_NEAR(lamp->level, 0.648f, 1e-4f);
   w.Step(2);  // 0.8 s: the bulb goes out
   EXPECT_FALSE(bulb->activeSelf());
+}
+
+TEST_F(Animation, ASpriteSwapHoldsEachSpriteFromItsKey) {
+  auto* sprite = bulb->AddComponent<engine::SpriteRenderer>();
+  animator->Play("Blink", 0, 0.f);
+  ASSERT_TRUE(sprite->sprite);
+  EXPECT_EQ(sprite->sprite->path, "art/open.svg");
+  w.Step(5);
+  EXPECT_EQ(sprite->sprite->path, "art/shut.svg");
+  w.Step(1);
+  EXPECT_EQ(sprite->sprite->path, "art/open.svg");
 }
 
 TEST_F(Animation, EventsFireOncePerPassAndSurviveTheirAnimatorsDestruction) {

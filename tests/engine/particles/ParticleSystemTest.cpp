@@ -4,6 +4,10 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/scene/SceneLoader.h"
 #include "support/TestWorld.h"
 
@@ -117,6 +121,32 @@ TEST_F(Particles, ColourSizeAndMotionFollowTheirSettings) {
   // Moving the emitter leaves world-space particles where they are.
   ps->transform().SetLocalPosition({0, 0, 0});
   EXPECT_NEAR(ps->WorldPosition(p).x, 6.f, 1e-4f);
+}
+
+TEST_F(Particles, EachParticleIsDrawnAsAQuadInItsColour) {
+  auto* cam = w.Make("Camera")->AddComponent<engine::Camera>();
+  cam->transform().SetLocalPosition({0, 0, -10});
+  ParticleSystem* ps = Confetti();
+  ps->startColor = {0, 1, 0, 1};
+  ps->startSpeed = {0, 0};
+  ps->gameObject().AddComponent<engine::ParticleSystemRenderer>();
+  ps->Emit(5);
+  std::string error;
+  auto device = engine::RenderDevice::CreateHeadless(192, 108, error);
+  ASSERT_TRUE(device) << error;
+  engine::FrameRenderer frame(*device);
+  engine::DrawList list;
+  frame.Render(w.world);  // collects the renderers the list is built from
+  frame.BuildCameraList(w.world, *cam, {192, 108}, list);
+  ASSERT_EQ(list.triangleCount(), 10u);
+  for (const auto& v : list.vertices()) {
+    EXPECT_EQ(v.color.g, 255);
+    EXPECT_EQ(v.color.r, 0);
+  }
+  ps->Clear();
+  frame.Render(w.world);
+  frame.BuildCameraList(w.world, *cam, {192, 108}, list);
+  EXPECT_EQ(list.triangleCount(), 0u);
 }
 
 TEST(ParticleReplay, TheSameSeedGivesTheSameParticles) {

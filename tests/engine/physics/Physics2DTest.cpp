@@ -9,6 +9,7 @@
 #include "engine/physics/PointerPress.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/registry/TypeRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneLoader.h"
 #include "support/TestWorld.h"
 
@@ -165,6 +166,21 @@ TEST_F(Physics, APressReachesOnlyTheNearestColliderOnce) {
   w.Step();
   EXPECT_EQ(backProbe->presses, 1);
   engine::PointerPressDispatcher::SetScreenToWorld(nullptr);
+}
+
+TEST_F(Physics, WithoutAMappingPressesGoThroughTheMainCamera) {
+  auto* cam = w.Make("Camera")->AddComponent<engine::Camera>();
+  cam->transform().SetLocalPosition({0, 0, -10});
+  w->input().SetScreenSize({1920, 1080});
+  auto* target = Piece("target", {{{2, -1}, {4, -1}, {4, 1}, {2, 1}}});
+  auto* probe = target->gameObject().AddComponent<PressProbe>();
+  w.Step();
+  // 10 world units span the 1080 pixels: x = 3 is 960 + 3 × 108 pixels.
+  w->input().Push({engine::InputEvent::Type::TouchDown, 1, {960 + 3 * 108, 540}});
+  w.Step();
+  ASSERT_EQ(probe->presses, 1);
+  EXPECT_NEAR(probe->last.x, 3.f, 1e-3f);
+  EXPECT_NEAR(probe->last.y, 0.f, 1e-3f);
 }
 
 TEST_F(Physics, PolygonPathsComeFromSceneData) {
