@@ -11,9 +11,9 @@ void BezierPositionTween::OnInitialized() { rect = engine::TargetRef<engine::UiR
 engine::Vec2 BezierPositionTween::GetBezierPoint(engine::Vec2 start, engine::Vec2 control, engine::Vec2 end,
                                                  float time) {
   const float t = engine::Clamp01(time);
-  const engine::Vec2 a = engine::Vec2::Lerp(start, control, t);
-  const engine::Vec2 b = engine::Vec2::Lerp(control, end, t);
-  return engine::Vec2::Lerp(a, b, t);
+  const engine::Vec2 a = LerpUnclamped(start, control, t);
+  const engine::Vec2 b = LerpUnclamped(control, end, t);
+  return LerpUnclamped(a, b, t);
 }
 
 float BezierPositionTween::BezierLength(engine::Vec2 start, engine::Vec2 control, engine::Vec2 end, int steps) {

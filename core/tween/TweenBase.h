@@ -101,10 +101,18 @@ class TweenBase : public RoutinesBase {
 // from the curve at the same progress either way; clamped kinds cut the weight to [0, 1].
 enum class Clamping { Clamped, Unclamped };
 
-inline float LerpUnclamped(float a, float b, float t) { return engine::Lerp(a, b, t); }
-inline engine::Vec2 LerpUnclamped(engine::Vec2 a, engine::Vec2 b, float t) { return engine::Vec2::Lerp(a, b, t); }
-inline engine::Vec3 LerpUnclamped(engine::Vec3 a, engine::Vec3 b, float t) { return engine::Vec3::Lerp(a, b, t); }
-inline engine::Color LerpUnclamped(engine::Color a, engine::Color b, float t) { return engine::Color::Lerp(a, b, t); }
+// Weighted so that a weight of exactly 0 or 1 gives exactly `a` or `b`: a pass ends on its end
+// value, not a rounding step beside it.
+inline float LerpUnclamped(float a, float b, float t) { return (1 - t) * a + t * b; }
+inline engine::Vec2 LerpUnclamped(engine::Vec2 a, engine::Vec2 b, float t) {
+  return {LerpUnclamped(a.x, b.x, t), LerpUnclamped(a.y, b.y, t)};
+}
+inline engine::Vec3 LerpUnclamped(engine::Vec3 a, engine::Vec3 b, float t) {
+  return {LerpUnclamped(a.x, b.x, t), LerpUnclamped(a.y, b.y, t), LerpUnclamped(a.z, b.z, t)};
+}
+inline engine::Color LerpUnclamped(engine::Color a, engine::Color b, float t) {
+  return {LerpUnclamped(a.r, b.r, t), LerpUnclamped(a.g, b.g, t), LerpUnclamped(a.b, b.b, t), LerpUnclamped(a.a, b.a, t)};
+}
 
 template <class V>
 V Interpolate(V from, V to, float weight, PlaybackDirection direction, Clamping clamping) {

@@ -1,8 +1,7 @@
-// TweenTargets: the faces of the UI and stroke components that tweens drive — a layout
-// rectangle's anchored position and size, a UI group's alpha, an image's fill amount, the end
-// colours of a line or trail. The engine's UI and stroke components implement these (they are
-// the engine's to own: this header moves to the engine with them); tweens find them on an object
-// by their face alone, so any component that implements one is driven.
+// TweenTargets: the faces of the UI components that tweens drive — a layout rectangle's anchored
+// position and size, a UI group's alpha, an image's fill amount. The engine's UI components
+// implement them (the faces are the engine's to own: this header moves to the engine's UI with
+// them); tweens find a face on an object by the face alone, so whatever implements one is driven.
 #pragma once
 
 #include "engine/base/Math.h"
@@ -21,11 +20,11 @@ class UiRectTarget {
   virtual void SetSize(Vec2 size) = 0;
 };
 
-// A UI group: one alpha over a whole UI subtree.
+// A UI group: one alpha over a whole UI subtree, 0..1.
 class UiGroupAlphaTarget {
  public:
   virtual ~UiGroupAlphaTarget() = default;
-  virtual float alpha() const = 0;
+  virtual float GetAlpha() const = 0;
   virtual void SetAlpha(float alpha) = 0;
 };
 
@@ -33,20 +32,9 @@ class UiGroupAlphaTarget {
 class FillAmountTarget {
  public:
   virtual ~FillAmountTarget() = default;
-  virtual float fillAmount() const = 0;
+  virtual float GetFillAmount() const = 0;
   virtual void SetFillAmount(float amount) = 0;
 };
-
-// The colours at the two ends of a line or a trail.
-class StrokeColorTarget {
- public:
-  virtual ~StrokeColorTarget() = default;
-  virtual Color startColor() const = 0;
-  virtual Color endColor() const = 0;
-  virtual void SetColors(Color start, Color end) = 0;
-};
-class LineColorTarget : public StrokeColorTarget {};
-class TrailColorTarget : public StrokeColorTarget {};
 
 // A found face, held as a handle to the component that has it: empty once that is destroyed.
 template <class Face>

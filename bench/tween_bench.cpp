@@ -1,0 +1,75 @@
+// Frame cost of the tween engine: 5 000 playing position tweens stepped by the frame loop,
+// against a hand-written loop that advances and interpolates the same values and writes the
+// same transforms — and heap allocations per steady-state frame.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "core/tween/PositionTween.h"
+#include "core/util/Utils.h"
+#include "engine/frame/World.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+constexpr int kTweens = 5000;
+constexpr float kFrame = 1.f / 60;
+
+// Pass lengths between 0.5 and 2.5 s, so passes end (and turn) on different frames.
+float PlaybackTime(int i) { return 0.5f + static_cast<float>(i % 97) / 48.5f; }
+engine::Vec3 To(int i) { return {static_cast<float>(i % 13), static_cast<float>(i % 7), 0}; }
+
+void EngineFrame(benchmark::State& state) {
+  engine::World world;
+  for (int i = 0; i < kTweens; ++i) {
+    auto* t = world.CreateGameObject("t")->AddComponent<quibbo::PositionTween>();
+    t->to = To(i);
+    t->playbackTime = PlaybackTime(i);
+    t->repeat = quibbo::RepeatType::PING_PONG;
+    t->PlayForward(true);
+  }
+  for (int i = 0; i < 10; ++i) world.Step(kFrame);  // reach the steady state
+  const auto before = bench::AllocationCount();
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    world.Step(kFrame);
+    ++frames;
+  }
+  state.counters["allocs/frame"] =
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+}
+BENCHMARK(EngineFrame)->Unit(benchmark::kMicrosecond);
+
+// The same work without the engine: advance, ping-pong, curve, interpolate, write the transform.
+void HandWrittenLoop(benchmark::State& state) {
+  engine::World world;  // only to own the transforms
+  struct Item {
+    engine::Transform* transform;
+    engine::Vec3 from, to;
+    float playbackTime, value;
+    bool backward;
+  };
+  std::vector<Item> items;
+  for (int i = 0; i < kTweens; ++i)
+    items.push_back({&world.CreateGameObject("t")->transform(), {}, To(i), PlaybackTime(i), 0, false});
+  const quibbo::EasingCurve curve = quibbo::Utils::CreateLinearCurve();
+  for (auto _ : state) {
+    for (Item& it : items) {
+      it.value = engine::Clamp(it.value + kFrame / it.playbackTime, 0, 1);
+      const float w = curve.Evaluate(it.value);
+      const engine::Vec3 a = it.backward ? it.to : it.from, b = it.backward ? it.from : it.to;
+      it.transform->SetLocalPosition(a + (b - a) * w);
+      if (it.value >= 1) {
+        it.backward = !it.backward;
+        it.value = 0;
+        it.transform->SetLocalPosition(b);
+      }
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(HandWrittenLoop)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
