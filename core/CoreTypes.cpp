@@ -1,6 +1,7 @@
 // The toolkit's registrations, in dependency order (bases before derived types).
 #include "core/CoreTypes.h"
 
+#include "core/audio/AudioHolder.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/routines/RoutinesBase.h"
 #include "core/timing/TimingTypes.h"
@@ -18,6 +19,7 @@ void RegisterCoreTypes(engine::TypeRegistry& r) {
   RegisterTimingTypes(r);
   RegisterThreadsQueuer(r);
   RegisterLocalizationTypes(r);
+  RegisterAudioHolder(r);
   RegisterScreenFrameworkTypes(r);
 }
 

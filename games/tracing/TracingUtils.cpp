@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "data/ShapeGeometry.h"
+#include "engine/frame/World.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/LineRenderer.h"
 
 namespace quibbo::tracing {
 
@@ -63,6 +66,29 @@ bool Utils::PointOnLine2D(Vec2 p, Vec2 a, Vec2 b, float t) {
   if (a.x - b.x > t || b.x - a.x > t)
     return a.x > b.x ? (b.x < p.x + t && p.x - t < a.x) : (a.x < p.x + t && p.x - t < b.x);
   return a.y > b.y ? (b.y < p.y + t && p.y - t < a.y) : (a.y < p.y + t && p.y - t < b.y);
+}
+
+engine::LineRenderer* Utils::GetConfiguredLine(engine::GameObject* parent, Vec3 offset,
+                                               std::shared_ptr<engine::Material> brushMaterial) {
+  if (!parent) return nullptr;
+  engine::GameObject* g = parent->world().CreateGameObject("line", parent->scene());
+  g->transform().SetParent(&parent->transform(), false);
+  g->transform().SetLocalPosition(offset);
+  auto* line = g->AddComponent<engine::LineRenderer>();
+  line->shadowCastingMode = engine::ShadowCastingMode::Off;
+  line->lightProbeUsage = engine::LightProbeUsage::Off;
+  line->receiveShadows = false;
+  line->generateLightingData = false;
+  line->textureMode = engine::LineTextureMode::Stretch;
+  // Shared, so a later change through material() copies it instead of editing the brush itself.
+  line->SetSharedMaterial(std::move(brushMaterial));
+  line->SetPositionCount(0);
+  line->useWorldSpace = true;
+  line->loop = false;
+  line->numCornerVertices = 2;
+  line->numCapVertices = 3;
+  line->alignment = engine::LineAlignment::View;
+  return line;
 }
 
 }  // namespace quibbo::tracing

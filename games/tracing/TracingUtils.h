@@ -3,9 +3,16 @@
 // toolkit's quibbo::Utils.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/base/Math.h"
+
+namespace engine {
+class GameObject;
+class LineRenderer;
+class Material;
+}  // namespace engine
 
 namespace quibbo::tracing {
 
@@ -28,6 +35,12 @@ class Utils {
   // the segment's length, and the extent is judged along x, or along y for a segment no wider
   // than t.
   static bool PointOnLine2D(engine::Vec2 p, engine::Vec2 a, engine::Vec2 b, float t);
+  // A new object "line" under `parent` at local position `offset`, with an empty line set up
+  // as the tracing game draws them: world-space positions, stretched texture, `brushMaterial`
+  // shared, 2 corner and 3 cap vertices, facing the view, no shadows, probes or lighting data.
+  // Callers set widths, colours, caps and texture mode afterwards. Null without a parent.
+  static engine::LineRenderer* GetConfiguredLine(engine::GameObject* parent, engine::Vec3 offset,
+                                                 std::shared_ptr<engine::Material> brushMaterial);
 };
 
 }  // namespace quibbo::tracing

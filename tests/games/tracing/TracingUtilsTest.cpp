@@ -1,7 +1,12 @@
-// The tracing geometry: Bézier points, polylines, line–circle intersections, point on segment.
+// The tracing geometry: Bézier points, polylines, line–circle intersections, point on segment,
+// configured lines.
 #include <gtest/gtest.h>
 
+#include "engine/object/GameObject.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "games/tracing/TracingUtils.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -91,6 +96,32 @@ TEST(TracingUtils, PointOnLine2D) {
       {"nearly vertical (|dx| <= t) is judged along y, not x", {0.0015f, 3}, {0, 0}, {0.001f, 2}, 0.001f, false},
   };
   for (const Case& c : cases) EXPECT_EQ(Utils::PointOnLine2D(c.p, c.a, c.b, c.t), c.on) << c.name;
+}
+
+TEST(TracingUtils, ConfiguredLinesAreEmptyChildrenSetUpForTracing) {
+  test::TestWorld w;
+  engine::GameObject* parent = w.Make("DashParent");
+  parent->transform().SetLocalPosition({3, 4, 0});
+  auto brush = engine::Material::Create("Sprites/Default");
+  engine::LineRenderer* line = Utils::GetConfiguredLine(parent, {0, 0, -0.2f}, brush);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->gameObject().name(), "line");
+  EXPECT_EQ(line->transform().parent(), &parent->transform());
+  EXPECT_EQ(line->transform().localPosition(), Vec3(0, 0, -0.2f));
+  EXPECT_EQ(line->positionCount(), 0);
+  EXPECT_TRUE(line->useWorldSpace);
+  EXPECT_FALSE(line->loop);
+  EXPECT_EQ(line->numCornerVertices, 2);
+  EXPECT_EQ(line->numCapVertices, 3);
+  EXPECT_EQ(line->alignment, engine::LineAlignment::View);
+  EXPECT_EQ(line->textureMode, engine::LineTextureMode::Stretch);
+  EXPECT_EQ(line->shadowCastingMode, engine::ShadowCastingMode::Off);
+  EXPECT_EQ(line->lightProbeUsage, engine::LightProbeUsage::Off);
+  EXPECT_FALSE(line->receiveShadows);
+  EXPECT_EQ(line->sharedMaterial(), brush);
+  line->material().SetFloat("_Progress", 1);  // one line's change never reaches the brush
+  EXPECT_FALSE(brush->HasFloat("_Progress"));
+  EXPECT_EQ(Utils::GetConfiguredLine(nullptr, {}, brush), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,170 @@
+// The app-wide audio player.
+#include "core/audio/AudioHolder.h"
+
+#include <algorithm>
+
+#include "core/audio/AppWideInstance.h"
+#include "engine/frame/World.h"
+#include "engine/object/GameObject.h"
+#include "engine/registry/TypeRegistry.h"
+
+namespace quibbo {
+
+engine::Ref<AudioHolder> AudioHolder::instance;
+
+void AudioHolder::Awake() {
+  if (!TakeAppWideInstance(instance, *this)) return;
+  source = engine::Ref<engine::AudioSource>(gameObject().GetComponent<engine::AudioSource>());
+  currentlyPlayingBG.clear();
+  for (const auto& library : audioData) {
+    if (!library) continue;
+    for (SerializedAudioData& entry : library->data.list) fastAccess.emplace(entry.id, &entry);
+  }
+}
+
+// ---- one-shots and their replay guard --------------------------------------------------------
+
+float AudioHolder::PlaySfxOneShotTracked(const std::string& type, engine::AudioSource* channel, float volume,
+                                         Language language, int clipIndex) {
+  if (!channel) return 0;
+  if (language == Language::NONE) language = GetLanguage();
+  auto entry = fastAccess.find(type);
+  if (entry == fastAccess.end()) return 0;
+  auto tracked = currentPlayedPool.find(type);
+  if (tracked != currentPlayedPool.end() && !(tracked->second.progress() > entry->second->repeatThreshold)) return 0;
+  const AudioClipPtr clip = entry->second->GetClip(language, clipIndex);
+  if (!clip) return 0;
+  // A replay keeps the duration of the clip that started the tracking, even for another variant.
+  if (tracked != currentPlayedPool.end()) tracked->second.durationLeft = tracked->second.duration;
+  else currentPlayedPool.emplace(type, CachedAudioData{clip->length(), clip->length()});
+  channel->PlayOneShot(clip, volume);
+  return clip->length();
+}
+
+float AudioHolder::PlaySelfSfxOneShotTracked(const std::string& type, float volume, Language language, int clipIndex) {
+  return PlaySfxOneShotTracked(type, source.Get(), volume, language, clipIndex);
+}
+
+AudioClipPtr AudioHolder::GetAudioClip(const std::string& type, Language language, int clipIndex) {
+  auto entry = fastAccess.find(type);
+  return entry == fastAccess.end() ? nullptr : entry->second->GetClip(language, clipIndex);
+}
+
+void AudioHolder::FixedUpdate() {
+  const float step = world().time().fixedDeltaTime;
+  for (auto& [key, record] : currentPlayedPool) {
+    if (record.durationLeft - step > 0) record.durationLeft -= step;
+    else toRemove.push_back(key);
+  }
+  // Removed after the walk, so the map never changes under it.
+  while (!toRemove.empty()) {
+    currentPlayedPool.erase(toRemove.front());
+    toRemove.pop_front();
+  }
+}
+
+// ---- background tracks ----------------------------------------------------------------------
+
+std::shared_ptr<BGAudio> AudioHolder::PlayBGAudio(const std::string& type, bool repeat, float volume, float fadeInTime,
+                                                  Language language, int clipIndex) {
+  const AudioClipPtr clip = GetAudioClip(type, language, clipIndex);
+  if (!clip) return nullptr;
+  auto* channel = gameObject().AddComponent<engine::AudioSource>();
+  channel->clip = clip;
+  channel->loop = repeat;
+  channel->outputAudioMixerGroup = outputGroup;
+  auto* tween = gameObject().AddComponent<VolumeTween>();
+  tween->playbackTime = fadeInTime;
+  tween->audioSource = engine::Ref<engine::AudioSource>(channel);
+  tween->to = volume;
+  tween->curve = EasingCurve{{{0, 0, 0, 0}, {1, 1, 0, 0}}};  // 3t² − 2t³
+  tween->PlayForward(true);                                 // silent from the first sample
+
+  auto bg = std::make_shared<BGAudio>();
+  bg->type = type;
+  bg->source = engine::Ref<engine::AudioSource>(channel);
+  bg->clip = clip;
+  bg->volumeTween = engine::Ref<VolumeTween>(tween);
+  channel->Play();
+  // A track that ends by itself fades out over its fade-in time and falls silent with its clip.
+  if (!repeat) bg->playbackRoutine = StartCoroutine(EndOfTrack(bg, clip->length() - tween->playbackTime));
+  currentlyPlayingBG.push_back(bg);
+  return bg;
+}
+
+engine::Routine AudioHolder::EndOfTrack(std::shared_ptr<BGAudio> bgAudio, float wait) {
+  co_yield engine::WaitForSeconds{wait};
+  StartFadeOut(bgAudio);
+}
+
+engine::RoutineHandle AudioHolder::StartFadeOut(const std::shared_ptr<BGAudio>& bgAudio) { return StartCoroutine(FadeOut(bgAudio)); }
+
+engine::Routine AudioHolder::FadeOut(std::shared_ptr<BGAudio> bgAudio) {
+  float time = 0;
+  if (VolumeTween* tween = bgAudio->volumeTween.Get()) {
+    tween->PlayBackward(true);  // from the full volume, also when the fade-in had not finished
+    time = tween->playbackTime;
+  }
+  co_yield engine::WaitForSeconds{time};
+  RemoveBGAudio(bgAudio);
+}
+
+void AudioHolder::StopBGAudio(const std::shared_ptr<BGAudio>& bgAudio, float fadeOutTime) {
+  if (!bgAudio || !Listed(bgAudio) || IsDestroyRequested() || gameObject().IsDestroyRequested()) return;
+  if (VolumeTween* tween = bgAudio->volumeTween.Get()) tween->playbackTime = fadeOutTime;
+  if (bgAudio->playbackRoutine) StopCoroutine(bgAudio->playbackRoutine);
+  StartFadeOut(bgAudio);
+}
+
+void AudioHolder::StopBGAudio(const std::string& type, float fadeOutTime) {
+  for (const auto& bg : currentlyPlayingBG) {
+    if (bg->type != type) continue;
+    StopBGAudio(std::shared_ptr<BGAudio>(bg), fadeOutTime);  // a copy: the call may shorten the list
+    return;
+  }
+}
+
+bool AudioHolder::IsBGAudioPlaying(const std::string& type) const {
+  return std::any_of(currentlyPlayingBG.begin(), currentlyPlayingBG.end(), [&](const auto& bg) { return bg->type == type; });
+}
+
+bool AudioHolder::Listed(const std::shared_ptr<BGAudio>& bgAudio) const {
+  return std::find(currentlyPlayingBG.begin(), currentlyPlayingBG.end(), bgAudio) != currentlyPlayingBG.end();
+}
+
+void AudioHolder::RemoveBGAudio(const std::shared_ptr<BGAudio>& bgAudio) {
+  auto it = std::find(currentlyPlayingBG.begin(), currentlyPlayingBG.end(), bgAudio);
+  if (it == currentlyPlayingBG.end()) return;
+  if (VolumeTween* tween = bgAudio->volumeTween.Get()) world().Destroy(tween);
+  if (engine::AudioSource* channel = bgAudio->source.Get()) world().Destroy(channel);
+  currentlyPlayingBG.erase(it);
+}
+
+// ---- language and volumes ------------------------------------------------------------------
+
+Language AudioHolder::GetLanguage() {
+  engine::World* world = engine::World::Current();
+  if (!world) return Language::ENGLISH;
+  return world->settings().GetInt("LANGUAGE", 0) == 1 ? Language::PUNJABI : Language::ENGLISH;
+}
+
+void AudioHolder::SetMixerVolume(const char* parameter, float value) {
+  if (mixer) mixer->SetFloat(parameter, engine::Clamp01(1 - value) * engine::kSilenceDb);
+}
+
+void AudioHolder::SetMasterVolume(float value) { SetMixerVolume("MasterVolume", value); }
+void AudioHolder::SfxVolume(float value) { SetMixerVolume("SfxVolume", value); }
+void AudioHolder::AudioVolume(float value) { SetMixerVolume("AudioVolume", value); }
+
+void RegisterAudioHolder(engine::TypeRegistry& r) {
+  r.Enum<Language>("Language");
+  r.Component<AudioHolder>("AudioHolder")
+      .Field("mixer", &AudioHolder::mixer)
+      .Field("outputGroup", &AudioHolder::outputGroup)
+      .Field("audioData", &AudioHolder::audioData)
+      .Method("SetMasterVolume", &AudioHolder::SetMasterVolume)
+      .Method("SfxVolume", &AudioHolder::SfxVolume)
+      .Method("AudioVolume", &AudioHolder::AudioVolume);
+}
+
+}  // namespace quibbo
