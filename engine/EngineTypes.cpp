@@ -7,8 +7,10 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/registry/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/PrefabLoader.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -20,6 +22,7 @@ void RegisterEngineTypes(World& world) {
   RegisterAnimation(world);
   RegisterParticleSystem(world.types());
   RegisterParticleSystemRenderer(world.types());
+  RegisterUiTypes(world.types());
 }
 
 }  // namespace engine

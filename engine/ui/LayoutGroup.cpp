@@ -1,0 +1,53 @@
+// LayoutGroup: shared arithmetic of the layout groups.
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/registry/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform& LayoutGroup::rectTransform() const { return EnsureRectTransform(gameObject()); }
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+  std::vector<RectTransform*> out;
+  for (Transform* c : transform().children())
+    if (auto* rt = dynamic_cast<RectTransform*>(c); rt && TakesPartInLayout(*rt)) out.push_back(rt);
+  return out;
+}
+
+float LayoutGroup::AlignmentFraction(Axis axis) const {
+  return axis == Axis::Horizontal ? HorizontalFraction(childAlignment) : VerticalFractionFromTop(childAlignment);
+}
+
+float LayoutGroup::StartOffset(Axis axis, float required) const {
+  const float available = AxisOf(rectTransform().size(), axis);
+  const float surplus = available - required - static_cast<float>(PaddingTotal(axis));
+  return static_cast<float>(PaddingStart(axis)) + surplus * AlignmentFraction(axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float position) {
+  SetChildAlongAxis(child, axis, position, AxisOf(child.size(), axis));
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, Axis axis, float position, float size) {
+  child.SetInsetAndSizeFromParentEdge(axis == Axis::Horizontal ? RectTransform::Edge::Left : RectTransform::Edge::Top,
+                                      position, size);
+}
+
+void RegisterLayoutGroup(TypeRegistry& r) {
+  r.Record<RectOffset>("RectOffset")
+      .Field("left", &RectOffset::left)
+      .Field("right", &RectOffset::right)
+      .Field("top", &RectOffset::top)
+      .Field("bottom", &RectOffset::bottom);
+  r.Component<LayoutGroup>("LayoutGroup")
+      .Field("padding", &LayoutGroup::padding)
+      .Field("childAlignment", &LayoutGroup::childAlignment)
+      .Method("SetPaddingLeft", &LayoutGroup::SetPaddingLeft)
+      .Method("SetPaddingRight", &LayoutGroup::SetPaddingRight)
+      .Method("SetPaddingTop", &LayoutGroup::SetPaddingTop)
+      .Method("SetPaddingBottom", &LayoutGroup::SetPaddingBottom);
+}
+
+}  // namespace engine
