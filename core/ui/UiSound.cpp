@@ -1,11 +1,13 @@
 // UI sounds through the app-wide audio player.
 #include "core/ui/UiSound.h"
 
+#include "core/audio/AudioHolder.h"
+
 namespace quibbo {
 
 void PlayUiSound(const std::string& key) {
   if (key.empty()) return;
-  // AUDIO-PLAYER: wired to AudioHolder::PlaySelfSfxOneShotTracked once the player lands.
+  if (AudioHolder* player = AudioHolder::instance.Get()) player->PlaySelfSfxOneShotTracked(key, 1, Language::NONE, -1);
 }
 
 }  // namespace quibbo
