@@ -127,7 +127,12 @@ void MenuController::SetCurrentScreenOn(engine::GameObject* screenObject) {
 
 engine::GameObject* MenuController::CopyTemplate(const MenuScreen& screenTemplate) {
   engine::GameObject* copy = world().Instantiate(screenTemplate.gameObject(), &transform());
-  if (copy) copy->transform().SetLocalScale({1, 1, 1});
+  if (!copy) return nullptr;
+  copy->transform().SetLocalScale({1, 1, 1});
+  // The copy is created before it is put under this controller, so its screens may have looked
+  // for their controller too early.
+  for (MenuScreen* s : copy->GetComponentsInChildren<MenuScreen>(true))
+    if (!s->menuController) s->menuController = this;
   return copy;
 }
 

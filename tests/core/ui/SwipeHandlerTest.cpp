@@ -20,9 +20,11 @@ struct Swipes : ::testing::Test {
   // A handler on a 1920 × 1080 screen: d = 0.1 × 1080 = 108 pixels.
   void Make(Axis axis) {
     w->input().SetScreenSize({1920, 1080});
-    swipe = w.Make("swipe")->AddComponent<SwipeHandler>();
+    engine::GameObject* g = w.Make("swipe");
+    g->SetActive(false);  // fields first, as a scene load sets them, then the creation step
+    swipe = g->AddComponent<SwipeHandler>();
     swipe->swipeDirection = axis;
-    swipe->Awake();  // the scene value of the axis is in place before the creation step in data
+    g->SetActive(true);
     swipe->onSwipe.AddListener([this](Dir d) { seen.push_back(d); });
   }
 };
