@@ -29,11 +29,12 @@ class ScreenTestWorld {
     engine::RegisterEngineTypes(*w);
     quibbo::RegisterCoreTypes(w->types());
     auto library = std::make_shared<quibbo::AudioDataHolder>();
-    for (const char* key : {"menu_back", "button_click", "toggle_on", "toggle_off"}) {
+    for (const char* key : {"menu_back", "button_click", "toggle_on", "toggle_off", "bg_main_menu", "bg_game"}) {
       quibbo::SerializedAudioData e;
       e.id = key;
-      e.repeatThreshold = 0;  // every call plays: the tests count calls, not the guard
-      e.audios.list.push_back({"", quibbo::Language::NONE, {SilentClip(key, 0.05f)}});
+      e.repeatThreshold = 0;
+      const bool music = std::string(key).rfind("bg_", 0) == 0;
+      e.audios.list.push_back({"", quibbo::Language::NONE, {SilentClip(key, music ? 30.f : 0.05f)}});
       library->data.list.push_back(e);
     }
     engine::GameObject* g = w.Make("Audio");
