@@ -14,7 +14,7 @@ namespace quibbo {
 
 const std::vector<std::string>& BuildList() {
   static const std::vector<std::string> kScenes = {"MainMenu", "TracingMinigame", "MatchingMinigame", "MemoryMinigame",
-                                                   "ColoringMinigame", "CoreDemo", "Sandbox", "UiSandbox"};
+                                                   "ColoringMinigame", "CoreDemo", "Sandbox", "UiSandbox", "UiShowcase"};
   return kScenes;
 }
 

@@ -15,6 +15,7 @@ namespace {
 // A canvas without a scaler is laid out like the game's canvases.
 constexpr engine::Vec2 kDefaultReference{1920, 1080};
 constexpr float kDefaultMatch = 1;
+constexpr float kBoundLoadDelaySeconds = 0.3f;
 }  // namespace
 
 // ---- creation, destruction, the frame ---------------------------------------------------------
@@ -125,6 +126,8 @@ void MenuController::SetCurrentScreenOn(engine::GameObject* screenObject) {
   if (screenObject) SetCurrentScreen(screenObject->GetComponent<MenuScreen>());
 }
 
+void MenuController::LoadSceneFromData(std::string sceneName) { LoadScene(sceneName, kBoundLoadDelaySeconds); }
+
 engine::GameObject* MenuController::CopyTemplate(const MenuScreen& screenTemplate) {
   engine::GameObject* copy = world().Instantiate(screenTemplate.gameObject(), &transform());
   if (!copy) return nullptr;
@@ -201,6 +204,7 @@ void RegisterMenuController(engine::TypeRegistry& r) {
       .Method("SetCurrentScreen", &MenuController::SetCurrentScreenOn)
       .Method("CloseCurrentScreen", &MenuController::CloseCurrentScreen)
       .Method("CurrentScreenOnBack", &MenuController::CurrentScreenOnBack)
+      .Method("LoadScene", &MenuController::LoadSceneFromData)
       .Method("SetState", static_cast<void (MenuController::*)(bool)>(&MenuController::SetState));
 }
 

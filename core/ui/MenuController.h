@@ -88,9 +88,11 @@ class MenuController : public RoutinesBase {
   engine::Vec2 WorldToCanvasPoint(engine::Vec3 worldPoint) const;
   engine::Vec2 CanvasToWorldPoint(engine::Vec2 canvasPoint) const;
 
-  // For scene bindings, which name screens by their object.
+  // For scene bindings, which name screens by their object, and scenes with the 0.3 s delay
+  // every caller of LoadScene passes.
   void OpenScreenOn(engine::GameObject* screenObject);
   void SetCurrentScreenOn(engine::GameObject* screenObject);
+  void LoadSceneFromData(std::string sceneName);
 
  protected:
   // Shared with the overlay controller, whose creation step replaces this class's.
