@@ -6,7 +6,7 @@
 
 namespace quibbo {
 
-void BezierPositionTween::OnInitialized() { rect = engine::TargetRef<engine::UiRectTarget>::Find(gameObject()); }
+void BezierPositionTween::OnInitialized() { rect = gameObject().GetComponent<engine::RectTransform>(); }
 
 engine::Vec2 BezierPositionTween::GetBezierPoint(engine::Vec2 start, engine::Vec2 control, engine::Vec2 end,
                                                  float time) {

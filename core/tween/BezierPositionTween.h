@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/tween/TweenBase.h"
-#include "core/tween/TweenTargets.h"
+#include "engine/ui/RectTransform.h"
 
 namespace quibbo {
 
@@ -16,7 +16,7 @@ class BezierPositionTween : public TweenBase {
   engine::Vec2 to{};
   engine::Vec2 control{};  // an offset from `from`
   bool localPosition = true;
-  engine::TargetRef<engine::UiRectTarget> rect;  // found at initialization
+  engine::Ref<engine::RectTransform> rect;  // found at initialization
   engine::Vec3 _value{};
 
   // Whether authoring tools show the end points; nothing at run time reads it.

@@ -5,7 +5,7 @@
 
 namespace quibbo {
 
-void FillTween::OnInitialized() { image = engine::TargetRef<engine::FillAmountTarget>::Find(gameObject()); }
+void FillTween::OnInitialized() { image = gameObject().GetComponent<engine::Image>(); }
 
 void FillTween::SetFillValue(float v) {
   if (auto* i = image.Get()) i->SetFillAmount(v);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/tween/TweenBase.h"
-#include "core/tween/TweenTargets.h"
+#include "engine/ui/Image.h"
 
 namespace quibbo {
 
@@ -12,7 +12,7 @@ class FillTween : public TweenBase {
   float from = 0;
   float to = 1;
   float _value = 0;
-  engine::TargetRef<engine::FillAmountTarget> image;  // found at initialization
+  engine::Ref<engine::Image> image;  // found at initialization
 
   void SetFillValue(float value);
 

@@ -9,7 +9,7 @@ engine::Color ColorOf(const engine::Graphic& graphic) { return graphic.color(); 
 void SetColorOf(engine::Graphic& graphic, engine::Color color) { graphic.SetColor(color); }
 
 float GraphicsColorGroup::GetAlpha() const {
-  if (auto* f = fader.Get()) return f->GetAlpha();
+  if (auto* f = fader.Get()) return f->alpha;
   if (auto* s = sprite.Get()) return s->color.a;
   if (auto* g = graphic.Get()) return ColorOf(*g).a;
   if (auto* l = line.Get()) return l->startColor.a;
@@ -22,7 +22,7 @@ namespace {
 void Collect(engine::GameObject& object, bool propagate, GroupMembers members, std::vector<GraphicsColorGroup>& out) {
   GraphicsColorGroup g;
   if (members == GroupMembers::All) {
-    g.fader = engine::TargetRef<engine::UiGroupAlphaTarget>::Find(object);
+    g.fader = object.GetComponent<engine::CanvasGroup>();
     g.trail = object.GetComponent<engine::TrailRenderer>();
   }
   g.sprite = object.GetComponent<engine::SpriteRenderer>();

@@ -5,18 +5,19 @@
 
 #include <vector>
 
-#include "core/tween/TweenTargets.h"
 #include "engine/base/Math.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace quibbo {
 
 struct GraphicsColorGroup {
-  engine::TargetRef<engine::UiGroupAlphaTarget> fader;
+  engine::Ref<engine::CanvasGroup> fader;
   engine::Ref<engine::SpriteRenderer> sprite;
   engine::Ref<engine::Graphic> graphic;
   engine::Ref<engine::LineRenderer> line;

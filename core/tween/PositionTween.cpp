@@ -6,7 +6,7 @@
 
 namespace quibbo {
 
-void PositionTween::OnInitialized() { rect = engine::TargetRef<engine::UiRectTarget>::Find(gameObject()); }
+void PositionTween::OnInitialized() { rect = gameObject().GetComponent<engine::RectTransform>(); }
 
 void PositionTween::SetPosition(engine::Vec3 p) {
   if (auto* r = rect.Get()) r->SetAnchoredPosition(p.xy());

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/tween/TweenBase.h"
-#include "core/tween/TweenTargets.h"
+#include "engine/ui/RectTransform.h"
 
 namespace quibbo {
 
@@ -14,7 +14,7 @@ class PositionTween : public TweenBase {
   engine::Vec3 to{};
   bool local = true;
   engine::Vec3 _value{};
-  engine::TargetRef<engine::UiRectTarget> rect;  // found at initialization
+  engine::Ref<engine::RectTransform> rect;  // found at initialization
 
   void SetPosition(engine::Vec3 position);
   // `from` <- where the object is now: (x, y, 0) of the anchored position, or the local position.

@@ -7,7 +7,7 @@
 namespace quibbo {
 
 void SizeTween::OnInitialized() {
-  rect = engine::TargetRef<engine::UiRectTarget>::Find(gameObject());
+  rect = gameObject().GetComponent<engine::RectTransform>();
   sprite = gameObject().GetComponent<engine::SpriteRenderer>();
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/tween/TweenBase.h"
-#include "core/tween/TweenTargets.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace quibbo {
@@ -13,7 +13,7 @@ class SizeTween : public TweenBase {
   engine::Vec2 from{};
   engine::Vec2 to{};
   engine::Vec2 _value{};
-  engine::TargetRef<engine::UiRectTarget> rect;  // found at initialization
+  engine::Ref<engine::RectTransform> rect;       // found at initialization
   engine::Ref<engine::SpriteRenderer> sprite;     // found at initialization
 
   void SetSize(engine::Vec2 size);

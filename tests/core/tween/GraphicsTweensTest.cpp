@@ -12,31 +12,15 @@
 #include "core/tween/LightTween.h"
 #include "core/tween/SizeTween.h"
 #include "core/tween/VolumeTween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 using engine::Color;
 using quibbo::PlaybackDirection;
-
-// Stand-ins for the UI components, through the faces tweens drive.
-struct FakeGroup : engine::Component, engine::UiGroupAlphaTarget {
-  float alpha = 1;
-  float GetAlpha() const override { return alpha; }
-  void SetAlpha(float a) override { alpha = a; }
-};
-struct FakeRect : engine::Component, engine::UiRectTarget {
-  engine::Vec2 anchored, sized{100, 100};
-  engine::Vec2 anchoredPosition() const override { return anchored; }
-  void SetAnchoredPosition(engine::Vec2 p) override { anchored = p; }
-  engine::Vec2 size() const override { return sized; }
-  void SetSize(engine::Vec2 s) override { sized = s; }
-};
-struct FakeImage : engine::Component, engine::FillAmountTarget {
-  float fill = 1;
-  float GetFillAmount() const override { return fill; }
-  void SetFillAmount(float f) override { fill = f; }
-};
 
 struct GraphicsTweens : ::testing::Test {
   test::TestWorld w;
@@ -50,7 +34,7 @@ struct GraphicsTweens : ::testing::Test {
 };
 
 TEST_F(GraphicsTweens, FadeWithPropagateWritesOneMemberPerObject) {
-  auto* group = root->AddComponent<FakeGroup>();
+  auto* group = root->AddComponent<engine::CanvasGroup>();
   group->alpha = 0;
   auto* rootSprite = Sprite(root, {1, 1, 1, 1});
   auto* a = Sprite(w.Make("a", root), {1, 0, 0, 0.3f});
@@ -180,7 +164,8 @@ TEST_F(GraphicsTweens, ColorTweenKeepsAlphaOrWritesItAndEndsAtItsEnds) {
 
 TEST_F(GraphicsTweens, SizeGoesToTheRectangleElseTheSpriteElseNowhere) {
   engine::GameObject* ui = w.Make("ui");
-  auto* rect = ui->AddComponent<FakeRect>();
+  engine::RectTransform* rect = &engine::EnsureRectTransform(*ui);
+  rect->SetSize({100, 100});
   auto* uiSprite = Sprite(ui, {1, 1, 1, 1});
   engine::GameObject* world = w.Make("world");
   auto* sprite = Sprite(world, {1, 1, 1, 1});
@@ -193,16 +178,16 @@ TEST_F(GraphicsTweens, SizeGoesToTheRectangleElseTheSpriteElseNowhere) {
     t->PlayForward(true);
   }
   w.Step(5);
-  EXPECT_EQ(rect->sized, engine::Vec2(2, 4));
+  EXPECT_EQ(rect->size(), engine::Vec2(2, 4));
   EXPECT_EQ(uiSprite->size(), engine::Vec2{}) << "the rectangle took it";
   EXPECT_EQ(sprite->size(), engine::Vec2(2, 4));
   for (engine::GameObject* g : {ui, world}) g->GetComponent<quibbo::SizeTween>()->StopTween(true);
-  EXPECT_EQ(rect->sized, engine::Vec2(1, 2));
+  EXPECT_EQ(rect->size(), engine::Vec2(1, 2));
   EXPECT_EQ(sprite->size(), engine::Vec2(2, 4)) << "reset writes the rectangle only";
 }
 
 TEST_F(GraphicsTweens, ScalarKindsDriveTheirComponentAndReset) {
-  auto* image = root->AddComponent<FakeImage>();
+  auto* image = root->AddComponent<engine::Image>();
   auto* light = root->AddComponent<engine::Light2D>();
   auto* source = root->AddComponent<engine::AudioSource>();
   auto* fill = root->AddComponent<quibbo::FillTween>();
@@ -214,7 +199,7 @@ TEST_F(GraphicsTweens, ScalarKindsDriveTheirComponentAndReset) {
     float from, to, reset;
   };
   const Row rows[] = {
-      {fill, [&] { return image->fill; }, 0.4f, 0.8f, 0},  // a reset empties the bar whatever `from` is
+      {fill, [&] { return image->fillAmount; }, 0.4f, 0.8f, 0},  // a reset empties the bar whatever `from` is
       {dim, [&] { return light->intensity; }, 0.2f, 1.2f, 0.2f},  // clamped weight, not a clamped value
       {fade, [&] { return source->volume; }, 0, 0.5f, 0},
   };

@@ -12,6 +12,7 @@
 #include "core/tween/ScaleTween.h"
 #include "core/tween/SquishStretchTween.h"
 #include "core/tween/ValueTween.h"
+#include "engine/ui/RectTransform.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -76,6 +77,48 @@ TEST_F(TransformTweens, BezierBackwardPassRetracesTheForwardPath) {
   w.Step(11);
   EXPECT_FALSE(t->isPlaying);
   EXPECT_EQ(tr.localPosition(), engine::Vec3(0, 0, 0)) << "and ends exactly at `from`";
+}
+
+TEST_F(TransformTweens, PositionsGoToTheRectangleTheLocalOrTheWorldPosition) {
+  struct Row {
+    const char* what;
+    bool bezier, rect, local;
+    const char* written;  // "anchored", "local" or "world"
+  };
+  const Row rows[] = {
+      {"position, rectangle", false, true, false, "anchored"},  // a rectangle wins over `local`
+      {"position, local", false, false, true, "local"},
+      {"position, world", false, false, false, "world"},
+      {"curve, rectangle", true, true, true, "anchored"},
+      {"curve, rectangle, world", true, true, false, "world"},  // `localPosition` false wins
+      {"curve, local", true, false, true, "local"},
+  };
+  engine::GameObject* parent = w.Make("parent");
+  parent->transform().SetLocalPosition({5, 0, 0});
+  for (const Row& row : rows) {
+    engine::GameObject* o = w.Make(row.what, parent);
+    engine::RectTransform* rect = row.rect ? &engine::EnsureRectTransform(*o) : nullptr;
+    if (rect) rect->SetAnchoredPosition({-1, -1});
+    if (row.bezier) {
+      auto* t = o->AddComponent<quibbo::BezierPositionTween>();
+      t->localPosition = row.local;
+      t->to = {2, 3};
+      t->AtProgress(1, F);
+    } else {
+      auto* t = o->AddComponent<quibbo::PositionTween>();
+      t->local = row.local;
+      t->to = {2, 3, 0};
+      t->AtProgress(1, F);
+      t->FromCurrentPosition();
+      const engine::Vec3 expected = rect ? engine::Vec3(2, 3, 0) : o->transform().localPosition();
+      EXPECT_EQ(t->from, expected) << row.what;
+    }
+    const std::string written = row.written;
+    const engine::Vec3 got = written == "anchored" ? engine::Vec3(rect->anchoredPosition(), 0)
+                             : written == "local"  ? o->transform().localPosition()
+                                                   : o->transform().position();
+    EXPECT_EQ(got, engine::Vec3(2, 3, 0)) << row.what;
+  }
 }
 
 TEST_F(TransformTweens, BezierHelpersClampAndMeasure) {
