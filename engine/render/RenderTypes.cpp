@@ -4,6 +4,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/frame/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gradient.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Material.h"
@@ -30,6 +31,7 @@ void RegisterRenderTypes(World& world) {
   RegisterCamera(r);
   RegisterLight2D(r);
   RegisterGraphic(r);
+  RegisterGradient(r);
   RegisterTextTypes(world);
 }
 
