@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGraphics.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LiveList.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFrame.h"
 #include "engine/ui/UiGraphic.h"
@@ -19,9 +20,8 @@
 namespace engine {
 namespace {
 
-// Live canvases of every world; each world reads its own. Main thread only.
-std::vector<Ref<Canvas>>& Live() {
-  static std::vector<Ref<Canvas>> live;
+LiveList<Canvas>& Live() {
+  static LiveList<Canvas> live;
   return live;
 }
 
@@ -44,17 +44,12 @@ std::vector<int> HierarchyKey(const Transform& t) {
 void Canvas::Awake() { EnsureRectTransform(gameObject()); }
 
 void Canvas::OnEnable() {
-  auto& live = Live();
-  live.erase(std::remove_if(live.begin(), live.end(), [this](const Ref<Canvas>& c) { return !c || c == this; }), live.end());
-  live.emplace_back(this);
+  Live().Add(this);
   FitToScreen(world().input().screenSize());
   EventSystem::Ensure(world());
 }
 
-void Canvas::OnDisable() {
-  auto& live = Live();
-  live.erase(std::remove_if(live.begin(), live.end(), [this](const Ref<Canvas>& c) { return !c || c == this; }), live.end());
-}
+void Canvas::OnDisable() { Live().Remove(this); }
 
 bool Canvas::isRootCanvas() const { return &rootCanvas() == this; }
 
@@ -139,7 +134,7 @@ std::vector<Canvas*> Canvas::RootCanvases(World& world) {
     std::vector<int> key;
   };
   std::vector<Keyed> found;
-  for (const Ref<Canvas>& r : Live()) {
+  for (const Ref<Canvas>& r : Live().items()) {
     Canvas* c = r.Get();
     if (c && &c->world() == &world && c->isActiveAndEnabled() && c->isRootCanvas())
       found.push_back({c, c->screenOrder(), HierarchyKey(c->transform())});

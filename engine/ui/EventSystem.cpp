@@ -7,14 +7,15 @@
 #include "engine/frame/World.h"
 #include "engine/registry/TypeRegistry.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/LiveList.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiFrame.h"
 
 namespace engine {
 namespace {
 
-std::vector<Ref<EventSystem>>& Live() {
-  static std::vector<Ref<EventSystem>> live;
+LiveList<EventSystem>& Live() {
+  static LiveList<EventSystem> live;
   return live;
 }
 
@@ -34,7 +35,7 @@ bool IsAncestorOrSelf(GameObject* ancestor, GameObject* g) {
 }  // namespace
 
 EventSystem* EventSystem::Current(World& world) {
-  for (const Ref<EventSystem>& r : Live())
+  for (const Ref<EventSystem>& r : Live().items())
     if (EventSystem* e = r.Get(); e && &e->world() == &world && e->isActiveAndEnabled()) return e;
   return nullptr;
 }
@@ -45,16 +46,10 @@ EventSystem* EventSystem::Ensure(World& world) {
   return g->AddComponent<EventSystem>();
 }
 
-void EventSystem::OnEnable() {
-  auto& live = Live();
-  live.erase(std::remove_if(live.begin(), live.end(), [](const Ref<EventSystem>& e) { return !e; }), live.end());
-  live.emplace_back(this);
-}
+void EventSystem::OnEnable() { Live().Add(this); }
 
 void EventSystem::OnDisable() {
-  auto& live = Live();
-  live.erase(std::remove_if(live.begin(), live.end(), [this](const Ref<EventSystem>& e) { return !e || e == this; }),
-             live.end());
+  Live().Remove(this);
   // Presses in flight end without up or click: their objects may be going away with us.
   pointers_.clear();
 }

@@ -21,8 +21,10 @@
 // |          |                        | click handler is that same object; drop at H and end    |
 // |          |                        | drag if dragging; a finger then exits everything        |
 //
-// The mouse (pointer id −1) also gets enter and exit while hovering. Handlers are delivered to
-// through ExecuteEvents.h, which re-checks the object after every call.
+// The mouse (pointer id −1) also gets enter and exit while hovering. The touch the platform
+// makes from the mouse button carries the same id, so a mouse press is one pointer, routed once
+// (while any finger is down, touches are routed and the mouse is not). Handlers are delivered
+// to through ExecuteEvents.h, which re-checks the object after every call.
 #pragma once
 
 #include <map>

@@ -71,9 +71,9 @@ void HorizontalOrVerticalLayoutGroup::LayAlong(Axis axis, const std::vector<Rect
   if (surplus > 0) {
     if (total.flexible == 0) position = StartOffset(axis, total.preferred - static_cast<float>(PaddingTotal(axis)));
     else perFlexible = surplus / total.flexible;
-  } else if (total.min != total.preferred) {
-    minToPreferred = Clamp01((size - total.min) / (total.preferred - total.min));
   }
+  // Between min and preferred as the room allows: preferred once there is enough.
+  if (total.min != total.preferred) minToPreferred = Clamp01((size - total.min) / (total.preferred - total.min));
   for (RectTransform* c : children) {
     const LayoutSizes s = ChildSizes(*c, axis);
     const float slot = Lerp(s.min, s.preferred, minToPreferred) + s.flexible * perFlexible;

@@ -3,6 +3,7 @@
 
 #include "engine/frame/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/CanvasGraphics.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/RectTransform.h"
@@ -56,12 +57,10 @@ bool IsPointOverUI(World& world, Vec2 screen) { return static_cast<bool>(Raycast
 
 bool IsPointerOverUI(World& world, int pointerId) {
   const Input& in = world.input();
-  if (pointerId >= 0) {
-    for (const Touch& t : in.touches())
-      if (t.fingerId == pointerId) return IsPointOverUI(world, t.position);
-    return false;
-  }
-  return IsPointOverUI(world, in.mousePosition());
+  for (const Touch& t : in.touches())
+    if (t.fingerId == pointerId) return IsPointOverUI(world, t.position);
+  // The platform's touch made from the mouse has the mouse's id: without it, the mouse itself.
+  return pointerId == PointerEventData::kMouseLeft && IsPointOverUI(world, in.mousePosition());
 }
 
 }  // namespace engine

@@ -33,10 +33,11 @@ void RaycastAllUi(World& world, Vec2 screen, std::vector<RaycastResult>& out);
 // The top-most graphic under `screen`, or an empty result.
 RaycastResult RaycastUi(World& world, Vec2 screen);
 
-// Whether the pointer (a touch's finger id; −1 for the mouse) is over a UI graphic that takes
-// the pointer, wherever it is now. World hit tests ask this so a press on a button does not also
-// tap the scenery beneath it. False for a finger that is not on the screen; the mouse is asked
-// where it is, pressed or not.
+// Whether the pointer (a touch's finger id; −1 for the mouse, which is also the id of the touch
+// the platform makes from the mouse) is over a UI graphic that takes the pointer, where it is
+// now. World hit tests ask this so a press on a button does not also tap the scenery beneath
+// it. False for a finger that is not on the screen; the mouse is asked where it is, pressed or
+// not.
 bool IsPointerOverUI(World& world, int pointerId);
 // The same for a screen point in pixels.
 bool IsPointOverUI(World& world, Vec2 screen);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "UiTestWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UiRaycast.h"
 
 namespace {
 
@@ -73,11 +75,7 @@ TEST_P(CanvasScaling, RectanglesAnchoredToEdgesStayAtThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaling, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           for (char& ch : n) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         test::CaseName());
 
 TEST(CanvasScaling, FollowsTheScreenWhenItIsResized) {
   test::UiTestWorld w({1920, 1080});
@@ -88,6 +86,30 @@ TEST(CanvasScaling, FollowsTheScreenWhenItIsResized) {
   w.Step();
   EXPECT_NEAR(canvas->rectTransform().size().x, 1440, 0.01f);
   EXPECT_NEAR(corner->position().x, 2048 - 10 * 1536.f / 1080.f, 0.01f);
+}
+
+TEST(CanvasScaling, ACameraCanvasLiesInTheCamerasWorldWhereItShows) {
+  test::UiTestWorld w({2048, 1536});  // 4:3, scale 1536 / 1080
+  engine::GameObject* eye = w.Make("camera");
+  eye->transform().SetLocalPosition({2, 1, -10});
+  eye->AddComponent<engine::Camera>();  // orthographic size 5: 10 units tall
+  engine::Canvas* canvas = w.MakeCanvas(1);
+  canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
+  canvas->planeDistance = 10;
+  auto* corner = w.MakeGraphic(&canvas->gameObject(), "corner", {0, 0}, {100, 100});
+  corner->rectTransform().SetAnchorMin({1, 0.5f});
+  corner->rectTransform().SetAnchorMax({1, 0.5f});
+  corner->rectTransform().SetAnchoredPosition({-100, 0});
+  w.Step();
+  const float unitsPerCanvasUnit = 10.f / 1080;  // the canvas is 1080 units tall, the view 10
+  EXPECT_NEAR(canvas->transform().lossyScale().x, unitsPerCanvasUnit, 1e-6f);
+  EXPECT_NEAR(canvas->transform().position().z, 0, 1e-5f);
+  EXPECT_NEAR(corner->rectTransform().position().x, 2 + (1440 / 2.f - 100) * unitsPerCanvasUnit, 1e-4f);
+  EXPECT_NEAR(corner->rectTransform().position().y, 1, 1e-4f);
+  // A finger on the screen where it shows hits it.
+  const float pixelsPerCanvasUnit = 1536.f / 1080;
+  EXPECT_EQ(engine::RaycastUi(*w, {2048 - 100 * pixelsPerCanvasUnit, 768}).graphic.Get(), corner);
+  EXPECT_FALSE(engine::RaycastUi(*w, {2048 - 200 * pixelsPerCanvasUnit, 768}));
 }
 
 TEST(CanvasScaling, ConstantPixelSizeAndExpandShrinkModes) {

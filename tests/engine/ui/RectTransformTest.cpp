@@ -64,11 +64,7 @@ TEST_P(Anchoring, OffsetsGiveTheSameRectangleBack) {
   EXPECT_EQ(r->localPosition().xy(), c.local);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Anchoring, ::testing::ValuesIn(kAnchors), [](const auto& info) {
-  std::string n = info.param.name;
-  for (char& ch : n) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Anchoring, ::testing::ValuesIn(kAnchors), test::CaseName());
 
 class Rectangles : public ::testing::Test {
  protected:

@@ -4,7 +4,9 @@
 
 #include "UiTestWorld.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/registry/TypeRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -157,6 +159,43 @@ TEST_F(Controls, AButtonUnderANonInteractableGroupNeitherClicksNorLetsThePointer
   button->interactable = true;  // its own flag does not override the group
   w.Tap(Screen({}));
   EXPECT_EQ(clicks, 1);
+}
+
+// Receives the positions an event trigger hands on, bound in scene data.
+struct Recorder : engine::Component {
+  std::vector<std::string> seen;
+  void Down(Vec2 p) { seen.push_back("down " + std::to_string(static_cast<int>(p.x))); }
+  void Drag(Vec2 p) { seen.push_back("drag " + std::to_string(static_cast<int>(p.x))); }
+  void Up() { seen.push_back("up"); }
+};
+
+TEST(UiSceneData, EventTriggerEntriesCallWhatTheSceneBindsWithThePointerPosition) {
+  test::UiTestWorld w;
+  w->types().Component<Recorder>("Recorder").Method("Down", &Recorder::Down).Method("Drag", &Recorder::Drag).Method("Up", &Recorder::Up);
+  const char* text = R"({"objects":[
+    {"id":"rec","name":"Recorder","components":[{"type":"Recorder"}]},
+    {"name":"Canvas","components":[{"type":"Canvas"},{"type":"CanvasScaler","match":1}],"children":[
+      {"name":"Zone","components":[
+        {"type":"RectTransform","anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},
+        {"type":"Image","color":[1,1,1,0]},
+        {"type":"EventTrigger","triggers":[
+          {"eventID":"PointerDown","callback":[{"target":"#rec","method":"Recorder.Down"}]},
+          {"eventID":"Drag","callback":[{"target":"#rec","method":"Recorder.Drag"}]},
+          {"eventID":"PointerUp","callback":[{"target":"#rec","method":"Recorder.Up"}]}]}]}]}]})";
+  std::string parseError;
+  const engine::Json doc = engine::ParseJson(text, parseError);
+  std::vector<engine::GameObject*> roots;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(engine::SceneLoader::Build(*w, doc, "scenes/Zone.json", roots, errors)) << errors[0];
+  for (engine::GameObject* r : roots) w->MoveToScene(*r, w->activeScene());
+  for (engine::GameObject* r : roots) w->Activate(*r);
+  w.Step();
+  w.Down({100, 500});
+  w.Move({105, 500});  // within the drag threshold: no drag yet
+  w.Move({400, 500});
+  w.Up({420, 500});    // the last move is delivered before the up
+  auto* rec = roots[0]->GetComponent<Recorder>();
+  EXPECT_EQ(rec->seen, (std::vector<std::string>{"down 100", "drag 400", "drag 420", "up"}));
 }
 
 TEST(UiSceneData, ABrokenUiFieldNamesFileObjectAndField) {

@@ -149,11 +149,7 @@ TEST_P(Overlap, TheTopMostTakingGraphicGetsTheTap) {
   else EXPECT_EQ(Taken(), (std::vector<std::string>{who + ".enter", who + ".down", who + ".up", who + ".click", who + ".exit"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Overlap, ::testing::ValuesIn(kOverlaps), [](const auto& info) {
-  std::string n = info.param.name;
-  for (char& ch : n) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Cases, Overlap, ::testing::ValuesIn(kOverlaps), test::CaseName());
 
 TEST_F(Routing, ClickOnlyWhenTheUpLandsOnTheDownTarget) {
   struct Path {

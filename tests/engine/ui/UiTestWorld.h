@@ -2,6 +2,7 @@
 // builders for canvases and rectangles, and finger input by hand.
 #pragma once
 
+#include <cctype>
 #include <string>
 
 #include "engine/EngineTypes.h"
@@ -57,6 +58,17 @@ class UiTestWorld : public TestWorld {
   void Move(engine::Vec2 at, int finger = 0) { Push(engine::InputEvent::Type::TouchMove, finger, at); Step(); }
   void Up(engine::Vec2 at, int finger = 0) { Push(engine::InputEvent::Type::TouchUp, finger, at); Step(); }
   void Tap(engine::Vec2 at, int finger = 0) { Down(at, finger); Up(at, finger); }
+};
+
+// A parameterised case's name as GoogleTest accepts it: its description with '_' for the rest.
+struct CaseName {
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    std::string n = info.param.name;
+    for (char& ch : n)
+      if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+  }
 };
 
 }  // namespace test
