@@ -38,9 +38,6 @@ class DataReader {
   const std::string& file() const { return ctx_.file; }
   const std::vector<std::string>& errors() const { return ctx_.errors; }
   bool failed() const { return !ctx_.errors.empty(); }
-  // The current place, "/shapesData/3/scale"; "/" at the top.
-  std::string place() const { return ctx_.place.empty() ? "/" : ctx_.place; }
-
   // Records a fault at the current place.
   void Error(const std::string& what) { ctx_.Error(what); }
   // The place of `part` below the current one, as messages show it.

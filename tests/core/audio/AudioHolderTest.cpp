@@ -2,9 +2,12 @@
 // narration language, the mixer's volumes, and background tracks with their fades.
 #include <gtest/gtest.h>
 
+#include "app/GameSetup.h"
 #include "core/audio/AudioHolder.h"
 #include "core/audio/TestClips.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/registry/Json.h"
+#include "engine/scene/SceneLoader.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -239,6 +242,27 @@ TEST_F(AudioHolderTest, TracksOfOneKeyAreStoppedFirstStartedFirst) {
   ASSERT_EQ(player->currentlyPlayingBG.size(), 1u);
   EXPECT_EQ(player->currentlyPlayingBG[0], second);
   EXPECT_TRUE(player->IsBGAudioPlaying("song"));
+}
+
+// Scene data names the libraries by path; the data layer's loaders read them on the way in.
+TEST(AudioHolderScene, ThePlayerComesUpFromSceneDataWithTheRepositoryLibraries) {
+  engine::ScopedAudioBackend backend(std::make_unique<engine::RecordingAudioBackend>());
+  test::TestWorld w;
+  quibbo::SetUpWorld(w.world);
+  std::string why;
+  const engine::Json scene = engine::ParseJson(R"({ "objects": [ { "name": "Audio", "components": [
+      { "type": "AudioSource" },
+      { "type": "AudioHolder", "audioData": ["data/audio/voice.json", "data/audio/sfx.json", "data/audio/music.json"] } ] } ] })",
+                                               why);
+  std::vector<engine::GameObject*> roots;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(engine::SceneLoader::Build(w.world, scene, "scenes/Test.json", roots, errors)) << errors.front();
+  for (engine::GameObject* r : roots) w->MoveToScene(*r, w->activeScene());  // as a scene load does
+  ASSERT_TRUE(AudioHolder::instance);
+  EXPECT_GT(AudioHolder::instance->fastAccess.size(), 100u);
+  EXPECT_GT(AudioHolder::instance->PlaySelfSfxOneShotTracked("button_click", 1, Language::NONE, -1), 0);
+  const auto bg = AudioHolder::instance->PlayBGAudio("bg_main_menu", true, 1, 0.6f, Language::NONE, -1);
+  EXPECT_TRUE(bg && bg->source->loop);
 }
 
 }  // namespace
