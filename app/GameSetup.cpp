@@ -13,8 +13,19 @@
 namespace quibbo {
 
 const std::vector<std::string>& BuildList() {
-  static const std::vector<std::string> kScenes = {"MainMenu", "TracingMinigame", "MatchingMinigame", "MemoryMinigame",
-                                                   "ColoringMinigame", "CoreDemo", "Sandbox", "UiSandbox", "UiShowcase"};
+  // The five scenes of the game, then the developers' showcases; one per line.
+  static const std::vector<std::string> kScenes = {
+      "MainMenu",
+      "TracingMinigame",
+      "MatchingMinigame",
+      "MemoryMinigame",
+      "ColoringMinigame",
+      "CoreDemo",
+      "Sandbox",
+      "MonsterParade",
+      "UiSandbox",
+      "UiShowcase",
+  };
   return kScenes;
 }
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "core/audio/AppWideInstance.h"
+#include "core/util/AppWideInstance.h"
 #include "engine/frame/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/registry/TypeRegistry.h"

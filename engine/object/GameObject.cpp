@@ -10,6 +10,7 @@ namespace engine {
 
 GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), routines_(*this) {
   auto t = std::make_unique<Transform>();
+  t->SetCallbacks(Component::CallbacksOf<Transform>());
   t->owner_ = this;
   transform_ = t.get();
   components_.push_back(std::move(t));
@@ -40,6 +41,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> next) {
   Transform* old = transform_;
+  // The old one leaves the frame loop's lists before it is freed.
+  world_.Disable(*old);
   next->owner_ = this;
   next->localPosition_ = old->localPosition_;
   next->localEuler_ = old->localEuler_;
@@ -52,6 +55,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> next) {
   transform_ = next.get();
   components_[0] = std::move(next);
   transform_->MarkDirty();
+  if (activeInHierarchy()) world_.AwakeAndEnable(*transform_);
 }
 
 void GameObject::SetActive(bool value) {

@@ -76,7 +76,9 @@ void ReadValue(F& out, const Json& j, LoadContext& ctx) {
     if (!ReadString(path, j, ctx)) return;
     std::string error;
     out = ctx.assets.template Load<typename IsShared<F>::Element>(path, &error);
-    if (!out) ctx.Error(error);
+    // A missing or broken asset is said, with its place, but does not stop the scene: the game
+    // goes on without that picture or sound.
+    if (!out) ctx.Warn(error);
   } else if constexpr (IsVector<F>::value) {
     if (!j.is_array()) { ctx.Error("expected an array"); return; }
     out.clear();

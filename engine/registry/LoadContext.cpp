@@ -1,6 +1,8 @@
 // Fault messages of the loaders.
 #include "engine/registry/LoadContext.h"
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
 std::string LoadContext::Where() const {
@@ -11,5 +13,7 @@ std::string LoadContext::Where() const {
 }
 
 void LoadContext::Error(const std::string& what) { errors.push_back(Where() + ": " + what); }
+
+void LoadContext::Warn(const std::string& what) { LogError(Where() + ": " + what); }
 
 }  // namespace engine

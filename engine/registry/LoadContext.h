@@ -30,8 +30,10 @@ struct LoadContext {
   std::vector<std::function<void(LoadContext&)>> fixups;
   std::vector<std::string> errors;
 
-  // Records a fault at the current place.
+  // Records a fault at the current place: the file will not be loaded.
   void Error(const std::string& what);
+  // Says what is wrong at the current place (logged at once) without refusing the file.
+  void Warn(const std::string& what);
   std::string Where() const;
 
   // Appends to `place` for the lifetime of the guard ("Type.field", "[3]", ".x").

@@ -73,10 +73,18 @@ TEST_F(AudioLibraryReader, BrokenFilesNameTheFileThePlaceAndTheFault) {
   };
   for (const Case& c : cases) {
     AudioDataHolder library;
+    test::LogCapture logs;
     const auto errors = d.ReadText(c.text, library);
-    ASSERT_EQ(errors.size(), 1u) << c.name << (errors.empty() ? "" : ": " + errors.front());
+    // A clip that does not load is said, with its place, and the library goes on without it:
+    // one bad file must not silence the game. Every other fault refuses the file.
+    const bool clipFault = c.message.find("/clips/") != std::string::npos && c.message.find("found null") == std::string::npos;
+    const std::vector<std::string>& said = clipFault ? logs.lines() : errors;
+    ASSERT_EQ(said.size(), 1u) << c.name << (said.empty() ? "" : ": " + said.front());
+    if (clipFault) {
+      EXPECT_TRUE(errors.empty()) << c.name;
+    }
     // A decoder's own words follow some messages; the place and the fault come first.
-    EXPECT_EQ(errors.front().substr(0, c.message.size()), c.message) << c.name;
+    EXPECT_EQ(said.front().substr(0, c.message.size()), c.message) << c.name;
   }
 }
 

@@ -105,3 +105,28 @@ TEST(BoundEvents, ListenersOnDestroyedTargetsAreSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+struct LayoutRect : engine::Transform {
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+
+TEST(Hierarchy, ATransformSubclassTakesThePlaceOfTheTransformOnALiveObject) {
+  test::TestWorld w;
+  auto* parent = w.Make("parent");
+  auto* g = w.Make("g", parent);
+  w.Make("kid", g);
+  g->transform().SetLocalPosition({1, 2, 0});
+  w.Step();
+  auto* rect = g->AddComponent<LayoutRect>();
+  EXPECT_EQ(&g->transform(), rect);
+  EXPECT_EQ(rect->localPosition(), engine::Vec3(1, 2, 0));
+  EXPECT_EQ(rect->parent(), &parent->transform());
+  EXPECT_EQ(rect->childCount(), 1);
+  w.Step(2);  // the old transform is gone from the frame loop; the new one is in it
+  EXPECT_EQ(rect->updates, 2) << "one Update a frame, once started";
+}
+
+}  // namespace

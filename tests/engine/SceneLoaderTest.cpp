@@ -24,7 +24,12 @@ struct Target : engine::Component {
   void TakeMood(Mood m) { lastMood = m; }
 };
 
+struct Blob {
+  std::string text;
+};
+
 struct Holder : engine::Component {
+  std::shared_ptr<Blob> blob;
   int count = 1;
   float speed = 0;
   bool flag = false;
@@ -72,7 +77,14 @@ class SceneFiles : public ::testing::Test {
         .Field("target", &Holder::target)
         .Field("targets", &Holder::targets)
         .Field("onFire", &Holder::onFire)
-        .Field("onValue", &Holder::onValue);
+        .Field("onValue", &Holder::onValue)
+        .Field("blob", &Holder::blob);
+    w->assets().RegisterLoader<Blob>({"*.blob"}, [](engine::AssetDatabase&, const std::filesystem::path& full,
+                                                    const std::string&, std::string&) {
+      auto b = std::make_shared<Blob>();
+      std::ifstream(full) >> b->text;
+      return b;
+    });
     w->scenes().SetBuildList({"Test"});
   }
   ~SceneFiles() override { std::filesystem::remove_all(dir); }
@@ -216,6 +228,18 @@ TEST_F(SceneFiles, BrokenInputsAreRefusedWithTheirPlace) {
     EXPECT_NE(all.find(c.message), std::string::npos) << "wanted: " << c.message << "\ngot: " << all;
     EXPECT_EQ(w->templateScene().roots().size(), 0u) << "nothing half-built is kept: " << c.scene;
   }
+}
+
+TEST_F(SceneFiles, AMissingAssetIsSaidButTheSceneStillLoads) {
+  Write("thing.blob", "hello");
+  test::LogCapture logs;
+  ASSERT_TRUE(Load(R"({ "objects": [
+      { "name": "A", "components": [ { "type": "Holder", "blob": "thing.blob" } ] },
+      { "name": "B", "components": [ { "type": "Holder", "blob": "gone.blob" } ] } ] })"));
+  EXPECT_EQ(Root("A")->GetComponent<Holder>()->blob->text, "hello");
+  EXPECT_EQ(Root("B")->GetComponent<Holder>()->blob, nullptr);
+  ASSERT_EQ(logs.lines().size(), 1u);
+  EXPECT_EQ(logs.lines()[0], "scenes/Test.json: object \"B\": Holder.blob: gone.blob: no such file");
 }
 
 TEST_F(SceneFiles, AFailedLoadKeepsTheCurrentScene) {
