@@ -1,7 +1,7 @@
 // FadeScreen: the loading and overlay routines.
 #include "core/ui/FadeScreen.h"
 
-#include "core/audio/AppWideInstance.h"
+#include "core/util/AppWideInstance.h"
 #include "core/tween/TweenBase.h"
 #include "engine/frame/World.h"
 #include "engine/registry/TypeRegistry.h"

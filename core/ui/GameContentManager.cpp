@@ -1,7 +1,7 @@
 // GameContentManager: the single instance and its template list.
 #include "core/ui/GameContentManager.h"
 
-#include "core/audio/AppWideInstance.h"
+#include "core/util/AppWideInstance.h"
 #include "core/ui/MenuScreen.h"
 #include "engine/registry/TypeRegistry.h"
 
