@@ -26,6 +26,7 @@ const std::vector<std::string>& BuildList() {
       "MonsterParade",
       "UiSandbox",
       "EffectsShowcase",
+      "UiShowcase",
   };
   return kScenes;
 }

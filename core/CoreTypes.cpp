@@ -9,6 +9,7 @@
 #include "core/tween/TweenTypes.h"
 #include "core/ui/display/DisplayTypes.h"
 #include "core/ui/items3d/Items3DTypes.h"
+#include "core/ui/ScreenFrameworkTypes.h"
 #include "core/util/ThreadsQueuer.h"
 #include "core/vfx/VfxTypes.h"
 
@@ -25,6 +26,7 @@ void RegisterCoreTypes(engine::TypeRegistry& r) {
   RegisterDisplayTypes(r);
   RegisterItems3DTypes(r);
   RegisterVfxTypes(r);
+  RegisterScreenFrameworkTypes(r);
 }
 
 }  // namespace quibbo
