@@ -2,7 +2,10 @@
 #include "app/GameSetup.h"
 
 #include "app/demo/DemoBeat.h"
+#include "app/demo/SandboxBackKey.h"
+#include "app/demo/SandboxDrag.h"
 #include "app/demo/SandboxSpin.h"
+#include "app/demo/SandboxTap.h"
 #include "core/CoreTypes.h"
 #include "data/DataAssets.h"
 #include "data/VfxDataReader.h"
@@ -38,6 +41,9 @@ void SetUpWorld(engine::World& world) {
   RegisterVfxDataLoader(world.assets());
   demo::RegisterDemoTypes(world.types());
   demo::RegisterSandboxTypes(world.types());
+  demo::RegisterSandboxDrag(world.types());
+  demo::RegisterSandboxTap(world.types());
+  demo::RegisterSandboxBackKey(world.types());
   world.scenes().SetBuildList(BuildList());
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameSetup.h"
@@ -56,14 +57,8 @@ int RunHeadless(engine::World& world, const quibbo::RunOptions& o, engine::Input
   return WriteScreenshot(*device, o.screenshot) ? 0 : 1;
 }
 
-int RunWindowed(engine::World& world, const quibbo::RunOptions& o, engine::InputScript& script) {
-  std::string error;
-  auto window = engine::Window::Open("Quibbo", o.width, o.height, error);
-  if (!window) {
-    std::fprintf(stderr, "quibbo: %s; to run without one: quibbo --headless --scene %s --frames 120 --screenshot out.png\n",
-                 error.c_str(), o.scene.c_str());
-    return 1;
-  }
+int RunWindowed(engine::World& world, const quibbo::RunOptions& o, engine::InputScript& script,
+                std::unique_ptr<engine::Window> window) {
   auto device = engine::RenderDevice::ForRenderer(window->renderer(), false);
   engine::FrameRenderer renderer(*device);
   renderer.Attach(world);
@@ -135,12 +130,24 @@ int main(int argc, char** argv) {
     }
   }
 
+  // The window first: without a display that is said at once, before the scene starts its sound.
+  std::unique_ptr<engine::Window> window;
+  if (!options->headless) {
+    window = engine::Window::Open("Quibbo", options->width, options->height, error);
+    if (!window) {
+      std::fprintf(stderr, "quibbo: %s; to run without one: quibbo --headless --scene %s --frames 120 --screenshot out.png\n",
+                   error.c_str(), options->scene.c_str());
+      return 1;
+    }
+  }
+
   if (!world.scenes().LoadSceneNow(options->scene)) {
     std::fprintf(stderr, "quibbo: the scene \"%s\" could not be started\n", options->scene.c_str());
     return 1;
   }
 
-  const int status = options->headless ? RunHeadless(world, *options, script) : RunWindowed(world, *options, script);
+  const int status = options->headless ? RunHeadless(world, *options, script)
+                                        : RunWindowed(world, *options, script, std::move(window));
   world.settings().Save();
   return status;
 }

@@ -11,6 +11,7 @@
 namespace quibbo::demo {
 
 void SandboxSpin::Update() {
+  if (!spinning) return;
   const float dt = world().time().deltaTime;
   angle_ += speed * dt * 6.2831853f;
   engine::Transform& t = transform();
@@ -35,7 +36,9 @@ void RegisterSandboxTypes(engine::TypeRegistry& r) {
       .Field("radius", &SandboxSpin::radius)
       .Field("speed", &SandboxSpin::speed)
       .Field("pulse", &SandboxSpin::pulse)
-      .Field("scroll", &SandboxSpin::scroll);
+      .Field("scroll", &SandboxSpin::scroll)
+      .Field("spinning", &SandboxSpin::spinning)
+      .Method("SetSpinning", &SandboxSpin::SetSpinning);
 }
 
 }  // namespace quibbo::demo

@@ -1,5 +1,6 @@
 // SandboxSpin: the media showcase's moving parts — an object circling a point (its trail draws
-// the path), a gentle pulse of its scale, and the scroll of a mesh's texture.
+// the path), a gentle pulse of its scale, and the scroll of a mesh's texture; a toggle can hold
+// it still.
 #pragma once
 
 #include "engine/base/Math.h"
@@ -16,6 +17,9 @@ class SandboxSpin : public engine::Component {
   float speed = 1;        // turns per second around the centre
   float pulse = 0;        // scale swing, 0..1
   engine::Vec2 scroll{};  // "_MainTex" offset per second of the object's mesh renderer
+  bool spinning = true;   // false: holds still where it is
+
+  void SetSpinning(bool on) { spinning = on; }
 
   void Update() override;
 

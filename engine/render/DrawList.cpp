@@ -32,7 +32,7 @@ void DrawList::SetTexture(const Texture* texture, bool silhouette) {
 std::uint32_t DrawList::Vertex(Vec2 position, Vec2 uv, Color color) {
   const Vec2 p = mapping.Apply(position);
   const Color c = color * tint;
-  vertices_.push_back({{p.x, p.y}, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}, {uv.x, uv.y}});
+  vertices_.push_back({{p.x, p.y}, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}, SdlTexCoord(uv)});
   return static_cast<std::uint32_t>(vertices_.size() - 1);
 }
 

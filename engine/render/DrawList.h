@@ -28,6 +28,11 @@ struct DrawMapping {
   float PixelsPerUnit() const;
 };
 
+// A texture coordinate as SDL_RenderGeometry takes it: held to 0..1. SDL 2 refuses a whole call
+// over one coordinate outside by as little as float rounding leaves (a cut at a texture's repeat
+// gives -1e-7), and the call draws nothing at all.
+inline SDL_FPoint SdlTexCoord(Vec2 uv) { return {Clamp01(uv.x), Clamp01(uv.y)}; }
+
 struct DrawBatch {
   const Texture* texture = nullptr;  // null: untextured (white)
   bool silhouette = false;           // sample the texture's Silhouette() instead

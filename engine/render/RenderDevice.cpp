@@ -10,7 +10,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/PolygonClip.h"
+#include "engine/render/CellCut.h"
 
 namespace engine {
 
@@ -126,68 +126,24 @@ void RenderDevice::Clear(Color c) {
 namespace {
 
 // SDL 2.26's software triangles mis-sample, and can even crash, on triangles that are large or
-// reach past the target: those are cut to the target and into cells of kCell pixels first.
+// reach past the target: those are cut to the target and into cells of kCell pixels first, in
+// pieces that meet exactly (engine/render/CellCut.h).
 constexpr float kCell = 512;
-constexpr float kOverlap = 1;  // neighbouring cells share a pixel row, so no seam shows between them
-
-ClipVertex ToClip(const SDL_Vertex& v) {
-  return {{v.position.x, v.position.y}, {v.tex_coord.x, v.tex_coord.y},
-          {v.color.r / 255.f, v.color.g / 255.f, v.color.b / 255.f, v.color.a / 255.f},
-          {v.position.x, v.position.y}};
-}
-SDL_Vertex FromClip(const ClipVertex& c) {
-  auto byte = [](float f) { return static_cast<Uint8>(std::lround(Clamp01(f) * 255)); };
-  return {{c.p.x, c.p.y}, {byte(c.c.r), byte(c.c.g), byte(c.c.b), byte(c.c.a)}, {c.uv.x, c.uv.y}};
-}
 
 }  // namespace
 
 bool RenderDevice::NeedsCutting(const SDL_Vertex* v, const int* idx, std::size_t count, Vec2 size) const {
   if (!software_) return false;
-  for (std::size_t i = 0; i < count; i += 3) {
-    const SDL_FPoint& a = v[idx[i]].position;
-    const SDL_FPoint& b = v[idx[i + 1]].position;
-    const SDL_FPoint& c = v[idx[i + 2]].position;
-    const float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
-    const float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
-    if (x0 < 0 || y0 < 0 || x1 > size.x || y1 > size.y || x1 - x0 > kCell || y1 - y0 > kCell) return true;
-  }
+  for (std::size_t i = 0; i < count; i += 3)
+    if (NeedsCells(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], size, kCell)) return true;
   return false;
 }
 
 void RenderDevice::Cut(const SDL_Vertex* v, const int* idx, std::size_t count, Vec2 size) {
   cutVertices_.clear();
   cutIndices_.clear();
-  ClipPolygon poly, a, b, col, cell;
-  for (std::size_t i = 0; i < count; i += 3) {
-    poly = {ToClip(v[idx[i]]), ToClip(v[idx[i + 1]]), ToClip(v[idx[i + 2]])};
-    ClipHalfPlane(poly, {1, 0}, 0, a);
-    ClipHalfPlane(a, {-1, 0}, -size.x, b);
-    ClipHalfPlane(b, {0, 1}, 0, a);
-    ClipHalfPlane(a, {0, -1}, -size.y, b);
-    if (b.size() < 3) continue;
-    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
-    for (const ClipVertex& c : b) {
-      x0 = std::min(x0, c.q.x), x1 = std::max(x1, c.q.x), y0 = std::min(y0, c.q.y), y1 = std::max(y1, c.q.y);
-    }
-    for (float cx = std::floor(x0 / kCell) * kCell; cx < x1; cx += kCell) {
-      ClipHalfPlane(b, {1, 0}, cx, a);
-      ClipHalfPlane(a, {-1, 0}, -(cx + kCell + kOverlap), col);
-      if (col.size() < 3) continue;
-      for (float cy = std::floor(y0 / kCell) * kCell; cy < y1; cy += kCell) {
-        ClipHalfPlane(col, {0, 1}, cy, a);
-        ClipHalfPlane(a, {0, -1}, -(cy + kCell + kOverlap), cell);
-        if (cell.size() < 3) continue;
-        const int first = static_cast<int>(cutVertices_.size());
-        for (const ClipVertex& c : cell) cutVertices_.push_back(FromClip(c));
-        for (std::size_t k = 2; k < cell.size(); ++k) {
-          cutIndices_.push_back(first);
-          cutIndices_.push_back(first + static_cast<int>(k) - 1);
-          cutIndices_.push_back(first + static_cast<int>(k));
-        }
-      }
-    }
-  }
+  for (std::size_t i = 0; i < count; i += 3)
+    CutIntoCells(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], size, kCell, cutVertices_, cutIndices_);
 }
 
 void RenderDevice::Submit(const DrawList& list) {

@@ -1,0 +1,115 @@
+// The render device on SDL's software renderer: what reaches SDL_RenderGeometry draws whole.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Texture.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderDevice.h"
+
+namespace {
+
+using engine::Vec2;
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb PixelAt(SDL_Surface* s, int x, int y) {  // y from the top, as SDL's
+  const Uint32 p = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+  Uint8 r, g, b;
+  SDL_GetRGB(p, s->format, &r, &g, &b);
+  return {r, g, b};
+}
+
+std::shared_ptr<engine::Texture> Flat(Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255, int w = 64, int h = 64) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, a));
+  return engine::Texture::FromSurface(s, "flat");
+}
+
+class RenderDeviceFrame : public ::testing::Test {
+ protected:
+  void Make(int w, int h) {
+    std::string error;
+    device = engine::RenderDevice::CreateHeadless(w, h, error);
+    ASSERT_TRUE(device) << error;
+  }
+  // An axis-aligned textured quad in target pixels (y down), uv from `uv0` to `uv1`.
+  static void Rect(engine::DrawList& list, const engine::Texture* t, Vec2 p0, Vec2 p1, Vec2 uv0 = {0, 0},
+                   Vec2 uv1 = {1, 1}) {
+    list.SetTexture(t);
+    const Vec2 p[4] = {{p0.x, p1.y}, {p1.x, p1.y}, {p1.x, p0.y}, {p0.x, p0.y}};
+    const Vec2 uv[4] = {{uv0.x, uv1.y}, {uv1.x, uv1.y}, {uv1.x, uv0.y}, {uv0.x, uv0.y}};
+    const engine::Color c[4] = {engine::Color::White(), engine::Color::White(), engine::Color::White(), engine::Color::White()};
+    list.Quad(p, uv, c);
+  }
+  SDL_Surface* Draw(const engine::DrawList& list) {
+    device->Clear({0, 0, 0, 1});
+    device->Submit(list);
+    SDL_FreeSurface(shot);
+    shot = device->ReadPixels();
+    return shot;
+  }
+  ~RenderDeviceFrame() override { SDL_FreeSurface(shot); }
+  std::unique_ptr<engine::RenderDevice> device;
+  SDL_Surface* shot = nullptr;
+};
+
+// SDL 2 refuses a whole SDL_RenderGeometry call when one texture coordinate leaves 0..1 by as
+// little as float rounding does (a scrolled texture cut at its repeats gives -1e-7): one such
+// vertex of a frame must not take every other picture of it along.
+TEST_F(RenderDeviceFrame, ATextureCoordinateAHairOutsideTheTextureBlanksNothing) {
+  Make(100, 50);
+  auto red = Flat(255, 0, 0), green = Flat(0, 255, 0);
+  engine::DrawList list;
+  Rect(list, green.get(), {50, 0}, {100, 50}, {-1e-7f, 0}, {1, 1 + 1e-7f});
+  Rect(list, red.get(), {0, 0}, {50, 50});
+  SDL_Surface* s = Draw(list);
+  ASSERT_TRUE(s);
+  EXPECT_GT(PixelAt(s, 25, 25).r, 200);
+  EXPECT_GT(PixelAt(s, 75, 25).g, 200);
+}
+
+// Large and partly off-screen triangles are cut into cells before SDL's software renderer sees
+// them. A half-transparent picture shows any fault of the cut: a gap between two pieces lets the
+// black through, two pieces over one pixel blend it twice. Quads turned by several angles put the
+// shared diagonal and the edges across many cell lines.
+TEST_F(RenderDeviceFrame, ALargeQuadCutIntoCellsShowsNoSeam) {
+  Make(1280, 720);
+  auto glass = Flat(255, 255, 255, 128, 4, 4);
+  for (float degrees : {0.f, 7.f, 20.f, 33.f, 45.f, 90.f + 12.f}) {
+    const float a = degrees * 3.14159265f / 180, c = std::cos(a), s = std::sin(a);
+    const Vec2 centre{610, 350}, half{690, 400};
+    auto corner = [&](float x, float y) { return Vec2{centre.x + x * c - y * s, centre.y + x * s + y * c}; };
+    const Vec2 p[4] = {corner(-half.x, half.y), corner(half.x, half.y), corner(half.x, -half.y), corner(-half.x, -half.y)};
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const engine::Color white[4] = {engine::Color::White(), engine::Color::White(), engine::Color::White(), engine::Color::White()};
+    engine::DrawList list;
+    list.SetTexture(glass.get());
+    list.Quad(p, uv, white);
+    SDL_Surface* shot = Draw(list);
+    ASSERT_TRUE(shot);
+    int wrong = 0, inside = 0;
+    std::string first;
+    for (int y = 0; y < 720; ++y)
+      for (int x = 0; x < 1280; ++x) {
+        // The pixel centre in the quad's own frame, 2 px in from its outline.
+        const float dx = x + 0.5f - centre.x, dy = y + 0.5f - centre.y;
+        if (std::abs(dx * c + dy * s) > half.x - 2 || std::abs(-dx * s + dy * c) > half.y - 2) continue;
+        ++inside;
+        const int v = PixelAt(shot, x, y).r;
+        if (std::abs(v - 128) > 2) {
+          if (!wrong++) first = std::to_string(x) + "," + std::to_string(y) + " = " + std::to_string(v);
+        }
+      }
+    EXPECT_GT(inside, 300000) << degrees;
+    EXPECT_EQ(wrong, 0) << "turned " << degrees << " degrees: first wrong pixel " << first;
+  }
+}
+
+}  // namespace
