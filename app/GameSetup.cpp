@@ -8,6 +8,7 @@
 #include "app/demo/SandboxTap.h"
 #include "core/CoreTypes.h"
 #include "data/DataAssets.h"
+#include "data/VfxDataReader.h"
 #include "engine/frame/World.h"
 #include "engine/registry/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
@@ -27,6 +28,8 @@ const std::vector<std::string>& BuildList() {
       "Sandbox",
       "MonsterParade",
       "UiSandbox",
+      "EffectsShowcase",
+      "UiShowcase",
   };
   return kScenes;
 }
@@ -35,6 +38,7 @@ void SetUpWorld(engine::World& world) {
   engine::RegisterEngineTypes(world);
   RegisterCoreTypes(world.types());
   RegisterDataAssets(world.assets());
+  RegisterVfxDataLoader(world.assets());
   demo::RegisterDemoTypes(world.types());
   demo::RegisterSandboxTypes(world.types());
   demo::RegisterSandboxDrag(world.types());

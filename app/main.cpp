@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -101,6 +102,10 @@ int main(int argc, char** argv) {
     std::fputs(quibbo::RunOptionsHelp(), stdout);
     return 0;
   }
+
+  // A headless run is for reviews and scripts: it plays into SDL's silent driver unless asked
+  // otherwise, so a machine without a sound card stays quiet in its log too.
+  if (options->headless && !std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 0);
 
   engine::WorldConfig config;
   config.contentRoot = options->content.empty() ? QUIBBO_CONTENT_DIR : options->content;

@@ -7,7 +7,11 @@
 #include "core/timing/TimingTypes.h"
 #include "core/tween/EasingCurve.h"
 #include "core/tween/TweenTypes.h"
+#include "core/ui/display/DisplayTypes.h"
+#include "core/ui/items3d/Items3DTypes.h"
+#include "core/ui/ScreenFrameworkTypes.h"
 #include "core/util/ThreadsQueuer.h"
+#include "core/vfx/VfxTypes.h"
 
 namespace quibbo {
 
@@ -19,6 +23,10 @@ void RegisterCoreTypes(engine::TypeRegistry& r) {
   RegisterThreadsQueuer(r);
   RegisterLocalizationTypes(r);
   RegisterAudioHolder(r);
+  RegisterDisplayTypes(r);
+  RegisterItems3DTypes(r);
+  RegisterVfxTypes(r);
+  RegisterScreenFrameworkTypes(r);
 }
 
 }  // namespace quibbo

@@ -262,7 +262,7 @@ void World::DestroyNow(Object* object) {
   list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
 }
 
-void World::MoveToScene(GameObject& root, Scene& scene) {
+void World::MoveToScene(GameObject& root, Scene& scene, bool activate) {
   Scene* from = root.scene();
   if (from == &scene) return;
   const bool wasActive = root.activeInHierarchy();
@@ -279,7 +279,7 @@ void World::MoveToScene(GameObject& root, Scene& scene) {
   }
   if (!root.transform().parent()) scene.roots_.push_back(&root.transform());
   const bool nowActive = root.activeInHierarchy();
-  if (wasActive != nowActive) root.PropagateActive(nowActive);
+  if (activate && wasActive != nowActive) root.PropagateActive(nowActive);
 }
 
 void World::DontDestroyOnLoad(GameObject& object) {

@@ -111,8 +111,10 @@ class World {
   std::unique_ptr<Scene> ReplaceActiveScene(std::unique_ptr<Scene> next);
   // Runs Awake/OnEnable down a tree that has just become part of a live scene.
   void Activate(GameObject& root);
-  // Moves a subtree into another scene (ownership follows the root).
-  void MoveToScene(GameObject& root, Scene& scene);
+  // Moves a subtree into another scene (ownership follows the root). With `activate`, objects
+  // that become active there get their Awake/OnEnable now; a re-parenting passes false and
+  // activates once the new parent is in place.
+  void MoveToScene(GameObject& root, Scene& scene, bool activate = true);
 
   // Bookkeeping for the frame loop's lists.
   std::ptrdiff_t RegisterScheduler(RoutineScheduler* s);

@@ -108,7 +108,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   Scene* targetScene = parent ? parent->gameObject().scene() : self.scene();
   Detach();
-  if (targetScene != self.scene()) self.world().MoveToScene(self, *targetScene);
+  if (targetScene != self.scene()) self.world().MoveToScene(self, *targetScene, /*activate=*/false);
   // MoveToScene put us among the roots of the target scene; take us out again if parented.
   if (parent) {
     auto& roots = targetScene->roots_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "engine/object/Ref.h"
@@ -46,7 +47,10 @@ class BoundEvent {
 template <class T>
 class BoundEventT : public BoundEvent {
  public:
-  void Invoke(T value) const { InvokeWith(Value::Of(value)); }
+  void Invoke(T value) const {
+    if constexpr (std::is_enum_v<T>) InvokeWith(Value::Of(static_cast<int>(value)));
+    else InvokeWith(Value::Of(value));
+  }
   void AddListener(std::function<void(T)> callback) {
     AddValueListener([cb = std::move(callback)](const Value& v) { cb(Unpack(v)); });
   }

@@ -147,6 +147,8 @@ void RenderDevice::Cut(const SDL_Vertex* v, const int* idx, std::size_t count, V
 }
 
 void RenderDevice::Submit(const DrawList& list) {
+  // Untextured triangles blend by the renderer's draw mode, which starts as a plain copy.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   const auto& v = list.vertices();
   const auto& idx = list.indices();
   const Vec2 size = targetSize_;

@@ -280,3 +280,33 @@ TEST_F(SceneFiles, SurvivorsOutliveSceneChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ParentSeeker : engine::Component {
+  engine::Transform* parentAtAwake = nullptr;
+  void Awake() override { parentAtAwake = transform().parent(); }
+};
+
+TEST(Instantiate, TheCopyIsUnderItsParentWhenItAwakes) {
+  test::TestWorld w;
+  w->types().Component<ParentSeeker>("ParentSeeker");
+  auto* templ = w->CreateGameObject("template", &w->templateScene());
+  templ->AddComponent<ParentSeeker>();
+  auto* parent = w.Make("parent");
+  engine::GameObject* copy = w->Instantiate(*templ, &parent->transform());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetComponent<ParentSeeker>()->parentAtAwake, &parent->transform());
+}
+
+enum class Side { LEFT, RIGHT };
+
+TEST(BoundEvents, ATypedEventCarriesAnEnumeration) {
+  engine::BoundEventT<Side> e;
+  Side seen = Side::LEFT;
+  e.AddListener([&](Side s) { seen = s; });
+  e.Invoke(Side::RIGHT);
+  EXPECT_EQ(seen, Side::RIGHT);
+}
+
+}  // namespace

@@ -76,3 +76,31 @@ TEST_F(HeadlessFrame, ARenderTextureCameraDrawsIntoItsTexture) {
 }
 
 }  // namespace
+
+namespace {
+
+// Plain colour (untextured) triangles, as UI shades and panels of one colour are, blend over
+// what is below them like textured ones do.
+TEST(RenderDevice, UntexturedTrianglesBlendOverTheFrame) {
+  std::string error;
+  auto device = engine::RenderDevice::CreateHeadless(40, 20, error);
+  ASSERT_TRUE(device) << error;
+  device->Clear({0, 0, 0, 1});
+  engine::DrawList list;
+  list.SetTexture(nullptr);
+  const engine::Vec2 p[4] = {{5, 3}, {33, 4}, {35, 17}, {4, 16}};
+  const engine::Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  const engine::Color c[4] = {{1, 0, 0, 0.5f}, {1, 0, 0, 0.5f}, {1, 0, 0, 0.5f}, {1, 0, 0, 0.5f}};
+  list.Quad(p, uv, c);
+  device->Submit(list);
+  SDL_Surface* s = device->ReadPixels();
+  ASSERT_TRUE(s);
+  const Uint32 px = static_cast<Uint32*>(s->pixels)[10 * (s->pitch / 4) + 20];
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(px, s->format, &r, &g, &b, &a);
+  SDL_FreeSurface(s);
+  EXPECT_NEAR(r, 128, 3);
+  EXPECT_GE(a, 250) << "blended onto the opaque frame, not copied over it";
+}
+
+}  // namespace
