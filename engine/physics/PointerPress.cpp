@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiRaycast.h"
 
 namespace engine {
 namespace {
@@ -50,6 +51,9 @@ void PointerPressDispatcher::Dispatch(World& world) {
   for (const Touch& t : world.input().touches())
     if (t.phase == TouchPhase::Began) began.push_back(t);
   for (const Touch& t : began) {
+    // A press on a button (or any UI that takes the pointer) is the button's, not the scenery's
+    // beneath it.
+    if (IsPointOverUI(world, t.position)) continue;
     const Vec2 at = ToWorld(world, t.position);
     Collider2D* hit = Physics2D::OverlapPoint(world, at);
     if (!hit) continue;

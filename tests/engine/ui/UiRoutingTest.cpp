@@ -231,3 +231,36 @@ TEST_F(Routing, ADeactivatedPressTargetGetsNothingMore) {
 }
 
 }  // namespace
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PointerPress.h"
+
+namespace {
+
+struct ScenePress : engine::Component, engine::PointerPressReceiver {
+  int presses = 0;
+  void OnMouseDown() override { ++presses; }
+};
+
+// A press on a button is the button's: the scenery collider beneath it hears nothing, and hears
+// a press beside the button as before.
+TEST(UiOverScenery, APressOnUiDoesNotReachTheColliderBeneath) {
+  test::UiTestWorld w;
+  engine::PointerPressDispatcher::SetScreenToWorld([](engine::World&, engine::Vec2 s) { return s / 100.f; });
+  auto* scenery = w.Make("scenery");
+  auto* box = scenery->AddComponent<engine::BoxCollider2D>();
+  box->size = {40, 40};  // covers the whole screen in world units of 100 px
+  box->offset = {9.6f, 5.4f};
+  auto* probe = scenery->AddComponent<ScenePress>();
+  engine::Canvas* canvas = w.MakeCanvas();
+  w.MakeGraphic(&canvas->gameObject(), "button", {0, 0}, {200, 200});
+  w.Step();
+  w.Down({960, 540});
+  EXPECT_EQ(probe->presses, 0) << "on the button";
+  w.Up({960, 540});
+  w.Down({100, 100});
+  EXPECT_EQ(probe->presses, 1) << "beside it";
+  engine::PointerPressDispatcher::SetScreenToWorld({});
+}
+
+}  // namespace
