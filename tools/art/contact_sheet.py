@@ -22,6 +22,7 @@ import tempfile
 from xml.sax.saxutils import escape
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shapes"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))  # jsonc
 import geometry  # noqa: E402  (the game's stroke sampling, shared with the shapes tools)
 import jsonc  # noqa: E402
 

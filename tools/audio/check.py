@@ -11,7 +11,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from audiogen import jsonc, layout   # noqa: E402  (jsonc and layout use the standard library only)
+from audiogen import layout   # noqa: E402  (layout and jsonc use the standard library only)
+import jsonc   # noqa: E402  (tools/common, put on the path by audiogen)
 
 LANGUAGES = {"NONE": 0, "ENGLISH": 1, "PUNJABI": 2}
 ENTRY_FIELDS = {"id", "playInSequence", "repeatThreshold", "audios", "lastIndex"}

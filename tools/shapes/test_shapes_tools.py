@@ -10,6 +10,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "common"))  # jsonc
 import check_shapes  # noqa: E402
 import geometry  # noqa: E402
 import jsonc  # noqa: E402

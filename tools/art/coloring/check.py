@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes"))  # for jsonc
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common"))  # for jsonc
 from jsonc import load  # noqa: E402
 from geometry import (bbox, bboxes_meet, dist_to_boundary, edges, is_simple, point_in_polygon,  # noqa: E402
                       segments_cross, signed_area)

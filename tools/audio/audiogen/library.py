@@ -5,7 +5,9 @@ group the clips in recording-index order, so a clip's place in the list is its i
 """
 import json
 
-from . import layout, jsonc
+import jsonc
+
+from . import layout
 from .clip import SourceError
 
 LANGUAGE_ORDER = ["ENGLISH", "PUNJABI", "NONE"]

@@ -9,7 +9,9 @@ out with its tail.
 import re
 from fractions import Fraction
 
-from . import layout, jsonc
+import jsonc
+
+from . import layout
 from .clip import Clip, SourceError
 from .master import RATE
 from .run import run, sox, ToolError

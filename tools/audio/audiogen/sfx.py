@@ -12,7 +12,9 @@
             "gain": -6,                        dB (default 0)
             "repeat": 3, "every": 0.2 } ] } ]  the segment again every 0.2 s
 """
-from . import layout, jsonc
+import jsonc
+
+from . import layout
 from .clip import Clip, SourceError
 from .run import sox
 

@@ -1,5 +1,7 @@
-"""JSON with // and /* */ comments, as every Quibbo data file may carry them."""
+"""JSON with // and /* */ comments, as every Quibbo data file may carry them: one reader for all
+the content tools (audio, shapes, art)."""
 import json
+import pathlib
 
 
 def strip_comments(text):
@@ -37,12 +39,13 @@ def strip_comments(text):
     return "".join(out)
 
 
-class JsoncError(Exception):
+class JsoncError(ValueError):
     pass
 
 
 def load(path):
-    """Parses the file; a fault names the file, line and column."""
+    """Parses the file (a str or a Path); a fault names the file, line and column."""
+    path = pathlib.Path(path)
     try:
         text = path.read_text(encoding="utf-8")
     except (OSError, UnicodeDecodeError) as e:
