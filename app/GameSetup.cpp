@@ -1,6 +1,7 @@
 // Registration of every layer's types and the scene build list.
 #include "app/GameSetup.h"
 
+#include "app/AppTypes.h"
 #include "app/demo/DemoBeat.h"
 #include "app/demo/SandboxBackKey.h"
 #include "app/demo/SandboxDrag.h"
@@ -9,6 +10,7 @@
 #include "core/CoreTypes.h"
 #include "data/DataAssets.h"
 #include "data/VfxDataReader.h"
+#include "games/GamesTypes.h"
 #include "engine/frame/World.h"
 #include "engine/registry/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
@@ -39,6 +41,8 @@ void SetUpWorld(engine::World& world) {
   RegisterCoreTypes(world.types());
   RegisterDataAssets(world.assets());
   RegisterVfxDataLoader(world.assets());
+  RegisterGamesTypes(world.types());
+  RegisterAppTypes(world.types());
   demo::RegisterDemoTypes(world.types());
   demo::RegisterSandboxTypes(world.types());
   demo::RegisterSandboxDrag(world.types());
