@@ -22,6 +22,7 @@ World::World(WorldConfig config)
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", Scene::Kind::Persistent)),
       templates_(std::make_unique<Scene>("Templates", Scene::Kind::Templates)),
       active_(std::make_unique<Scene>("Untitled", Scene::Kind::Regular)) {
+  settings_->ReportChangesTo(&events_);
   assets_ = std::make_unique<AssetDatabase>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
   previousCurrent_ = gCurrent;

@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frame/EventLog.h"
 #include "engine/frame/Random.h"
 #include "engine/frame/Time.h"
 #include "engine/input/Input.h"
@@ -71,6 +72,8 @@ class World {
   Input& input() { return input_; }
   Random& random() { return random_; }
   Settings& settings() { return *settings_; }
+  // What the game does, one line each, for tests and `--events` (engine/frame/EventLog.h).
+  EventLog& events() { return events_; }
   TypeRegistry& types() { return *types_; }
   AssetDatabase& assets() { return *assets_; }
   SceneManager& scenes() { return *scenes_; }
@@ -136,6 +139,7 @@ class World {
 
   WorldConfig config_;
   Time time_;
+  EventLog events_{time_};
   Input input_;
   Random random_;
   double fixedAccumulator_ = 0;

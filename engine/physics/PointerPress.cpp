@@ -57,6 +57,7 @@ void PointerPressDispatcher::Dispatch(World& world) {
     const Vec2 at = ToWorld(world, t.position);
     Collider2D* hit = Physics2D::OverlapPoint(world, at);
     if (!hit) continue;
+    world.events().Tap(hit->gameObject().name());
     Ref<Collider2D> collider(hit);
     // Receivers may destroy or add components: walk handles, re-checking each before its call.
     std::vector<Ref<Component>> receivers;

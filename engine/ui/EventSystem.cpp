@@ -120,6 +120,11 @@ void EventSystem::Press(Pointer& p, GameObject* over) {
   d.pointerPressRaycast = d.pointerCurrentRaycast;
   EnterExit(p, over);
 
+  // Logged before the handlers run, so that what they do follows the tap in the log.
+  GameObject* landed = GetEventHandler<IPointerDownHandler>(over);
+  if (!landed) landed = GetEventHandler<IPointerClickHandler>(over);
+  if (!landed) landed = d.pointerCurrentRaycast.gameObject.Get();
+  if (landed) world().events().Tap(landed->name());
   GameObject* press = ExecuteHierarchy<IPointerDownHandler>(over, [&d](IPointerDownHandler& h) { h.OnPointerDown(d); });
   if (!press) press = GetEventHandler<IPointerClickHandler>(over);
   const double now = world().time().unscaledTime;

@@ -43,6 +43,15 @@ struct Showcase : ::testing::Test {
     w.Step();
   }
   std::string Top() const { return menu->screensStack.back()->gameObject().name(); }
+  engine::Vec2 OnScreen(const char* path) const {
+    return menu->transform().Find(path)->position().xy();
+  }
+  void Tap(engine::Vec2 at) {
+    w->input().Push({engine::InputEvent::Type::TouchDown, 0, at, engine::Key::Unknown});
+    w.Step();
+    w->input().Push({engine::InputEvent::Type::TouchUp, 0, at, engine::Key::Unknown});
+    w.Step();
+  }
 };
 
 TEST_F(Showcase, TheBackKeyClosesWhatIsOpen) {
@@ -79,6 +88,19 @@ TEST_F(Showcase, AReloadThroughTheFaderKeepsOneOfEachAppWideObject) {
   EXPECT_FALSE(first) << "the scene was replaced";
   EXPECT_NE(w->FindObjectOfType<quibbo::ZevedazGenericMenuController>(), nullptr);
   EXPECT_EQ(fader->loadingScreen->playbackDirection, quibbo::PlaybackDirection::BACKWARD) << "the overlay went away";
+}
+
+// What `--events` writes for a tap on the reload button: the tap, the click it plays, and the
+// scene once the fader has loaded it again, each with its frame and real time.
+TEST_F(Showcase, TheEventLogTellsTheTapTheSoundAndTheSceneChange) {
+  w->events().Capture();
+  Tap(OnScreen("Home/Panel/Reload"));
+  w.Step(20);
+  EXPECT_EQ(w->events().captured(), (Strings{
+      R"({"t":0.2,"frame":2,"event":"tap","object":"Reload"})",
+      R"({"t":0.3,"frame":3,"event":"audio","key":"button_click","clip":0,"language":"none","channel":"Audio","volume":1.0})",
+      R"({"t":1.0,"frame":10,"event":"scene","name":"UiShowcase"})",
+  }));
 }
 
 }  // namespace
