@@ -19,7 +19,7 @@
 namespace test {
 
 // Scenes of the screen framework's own tests (tests/core/ui/content/scenes).
-inline std::filesystem::path ScreenTestContent() { return std::filesystem::path(__FILE__).parent_path() / "content"; }
+inline std::filesystem::path ScreenTestContent() { return std::filesystem::path(QUIBBO_TESTS_DIR) / "core/ui/content"; }
 
 class ScreenTestWorld {
  public:
