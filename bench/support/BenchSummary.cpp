@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 
+#include <unistd.h>
+
 namespace bench {
 namespace {
 
@@ -22,6 +24,7 @@ struct Result {
 // the single run when not repeated).
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
+  CollectingReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.error_occurred) continue;
