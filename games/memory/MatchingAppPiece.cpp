@@ -1,6 +1,8 @@
 // A memory card: flips, the paired flight, the sweep away, and the tap.
 #include "games/memory/MatchingAppPiece.h"
 
+#include <cmath>
+
 #include "core/tween/AlphaTween.h"
 #include "core/tween/BezierPositionTween.h"
 #include "core/tween/RotationTween.h"
@@ -8,6 +10,7 @@
 #include "engine/frame/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/registry/TypeRegistry.h"
+#include "engine/render/Renderer.h"
 #include "games/memory/MemoryMinigameScreen.h"
 
 namespace quibbo {
@@ -15,6 +18,7 @@ namespace quibbo {
 namespace {
 constexpr float kSwing = 2.5f;       // world units the card first swings away from its partner
 constexpr float kMaxSpin = 75.0f;    // degrees either way about z
+constexpr float kQuarterTurn = 90.0f;
 }  // namespace
 
 void MatchingAppPiece::Awake() {
@@ -26,6 +30,16 @@ void MatchingAppPiece::Awake() {
   if (rotationTween) rotationTween->Initialize();
   if (scaleTween) scaleTween->Initialize();
   if (bezierPositionTween) bezierPositionTween->Initialize();
+  if (face) faceRenderer_ = face->GetComponent<engine::Renderer>();
+  if (back) backRenderer_ = back->GetComponent<engine::Renderer>();
+  LateUpdate();
+}
+
+void MatchingAppPiece::LateUpdate() {
+  const bool backGone = !back || !back->activeSelf();
+  const bool turned = flipTween && std::abs(flipTween->transform().localEulerAngles().y) > kQuarterTurn;
+  if (engine::Renderer* f = faceRenderer_.Get()) f->SetEnabled(turned || backGone);
+  if (engine::Renderer* b = backRenderer_.Get()) b->SetEnabled(!turned);
 }
 
 void MatchingAppPiece::SetData(MemoryMinigameScreen* parent, int pairId) {
@@ -84,7 +98,8 @@ void RegisterMatchingAppPiece(engine::TypeRegistry& r) {
       .Field("sfx", &MatchingAppPiece::sfx)
       .Field("secondSfx", &MatchingAppPiece::secondSfx)
       .Field("flipTween", &MatchingAppPiece::flipTween)
-      .Field("back", &MatchingAppPiece::back);
+      .Field("back", &MatchingAppPiece::back)
+      .Field("face", &MatchingAppPiece::face);
 }
 
 }  // namespace quibbo

@@ -9,6 +9,10 @@
 // | mismatch, 0.6 s later     | false | `flipTween` backward                                |
 // | paired (AnimateToOther)   | true  | flies to the midpoint, spins, shrinks, fades        |
 // | Hide() (table cleared)    | any   | shrinks and fades; the back goes                    |
+//
+// The card has two sides: while `flipTween`'s object is turned less than a quarter round only
+// the back is drawn, past it only the face (once the back is gone, the face always). So a card
+// fading in or out never lets its picture show through its back.
 #pragma once
 
 #include <string>
@@ -17,7 +21,10 @@
 #include "engine/object/Ref.h"
 #include "engine/physics/PointerPress.h"
 
-namespace engine { class TypeRegistry; }
+namespace engine {
+class Renderer;
+class TypeRegistry;
+}  // namespace engine
 
 namespace quibbo {
 
@@ -33,6 +40,7 @@ class MatchingAppPiece : public engine::Behaviour, public engine::PointerPressRe
   std::string secondSfx;  // the sound that follows the word (the animal's call)
   engine::Ref<RotationTween> flipTween;  // forward: face up; backward: face down
   engine::Ref<engine::GameObject> back;
+  engine::Ref<engine::GameObject> face;  // the picture, drawn only when it is the side in view
 
   engine::Ref<MemoryMinigameScreen> Parent;
   engine::Ref<AlphaTween> alphaTween;
@@ -54,6 +62,12 @@ class MatchingAppPiece : public engine::Behaviour, public engine::PointerPressRe
   float FlightTime() const;
 
   void OnPointerPress(const engine::PointerPress& press) override;
+  // Shows the side in view.
+  void LateUpdate() override;
+
+ private:
+  engine::Ref<engine::Renderer> faceRenderer_;
+  engine::Ref<engine::Renderer> backRenderer_;
 };
 
 void RegisterMatchingAppPiece(engine::TypeRegistry& registry);
