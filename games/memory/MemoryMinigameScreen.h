@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/GenericGameScreen.h"
+#include "core/ui/screens/GenericGameScreen.h"
 #include "data/MatchingAppDataHolder.h"
 #include "engine/base/Math.h"
 #include "engine/routine/Routine.h"
