@@ -14,6 +14,7 @@
 
 #include "app/GameSetup.h"
 #include "app/RunOptions.h"
+#include "core/util/Utils.h"
 #include "engine/assets/SvgRasterizer.h"
 #include "engine/frame/World.h"
 #include "engine/input/InputScript.h"
@@ -118,6 +119,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quibbo: the event log %s\n", error.c_str());
     return 2;
   }
+  // The game's shuffles draw from a generator of their own; a seeded run seeds it too, so a
+  // recorded session deals the same cards again.
+  if (options->seeded) quibbo::Utils::rng().seed(options->seed);
   quibbo::SetUpWorld(world);
   if (!options->language.empty()) world.settings().SetInt("LANGUAGE", options->language == "pa" ? 1 : 0);
   // SVG art is first rasterised for this screen: 10 world units tall, 100 user units each.

@@ -2,11 +2,14 @@
 #include "games/GamesTypes.h"
 
 #include "engine/registry/TypeRegistry.h"
+#include "games/memory/MemoryTypes.h"
+#include "games/tracing/ShapeSelectTypes.h"
 
 namespace quibbo {
 
 void RegisterGamesTypes(engine::TypeRegistry& r) {
-  (void)r;
+  RegisterShapeSelectTypes(r);
+  RegisterMemoryTypes(r);
 }
 
 }  // namespace quibbo
