@@ -2,6 +2,7 @@
 #include "games/GamesTypes.h"
 
 #include "engine/registry/TypeRegistry.h"
+#include "games/coloring/ColoringTypes.h"
 #include "games/memory/MemoryTypes.h"
 
 namespace quibbo {
@@ -9,6 +10,7 @@ namespace quibbo {
 void RegisterGamesTypes(engine::TypeRegistry& r) {
   (void)r;
   RegisterMemoryTypes(r);
+  RegisterColoringTypes(r);
 }
 
 }  // namespace quibbo
