@@ -4,11 +4,12 @@
 #include "engine/registry/TypeRegistry.h"
 #include "games/coloring/ColoringTypes.h"
 #include "games/memory/MemoryTypes.h"
+#include "games/tracing/ShapeSelectTypes.h"
 
 namespace quibbo {
 
 void RegisterGamesTypes(engine::TypeRegistry& r) {
-  (void)r;
+  RegisterShapeSelectTypes(r);
   RegisterMemoryTypes(r);
   RegisterColoringTypes(r);
 }
