@@ -3,6 +3,7 @@
 // Index: start · pictures · building a picture · palette · prompt · win · registration
 #include "games/coloring/ColoringGameScreen.h"
 
+#include "app/shell/GameManager.h"
 #include "core/audio/AudioHolder.h"
 #include "core/ui/controls/ToggleExtended.h"
 #include "core/vfx/ConfettiPSystemController.h"
@@ -199,7 +200,8 @@ engine::Routine ColoringGameScreen::IntroRoutine(bool extended) {
 
 // ---- win -------------------------------------------------------------------------------------
 
-void ColoringGameScreen::OnShapeComplete(ColoringShape&) {
+void ColoringGameScreen::OnShapeComplete(ColoringShape& shape) {
+  GameManager::LogColoringGameMandalaComplete(shape.shapeName);
   if (IsRoutineActive(kLilWin)) CancelRoutine(kLilWin);
   const engine::Ref<ConfettiPSystemController> c = confetti;
   StartRoutine(kLilWin, SampleWinRoutine(), {}, [c] {
