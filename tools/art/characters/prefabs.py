@@ -20,11 +20,14 @@ SHOULDERS = {
 }
 
 
-def sprite(name, path, order, color=None):
+def sprite(name, path, order, color=None, active=True):
     comp = {"type": "SpriteRenderer", "sprite": path, "sortingOrder": order}
     if color:
         comp["color"] = color
-    return {"name": name, "components": [comp]}
+    obj = {"name": name, "components": [comp]}
+    if not active:
+        obj["active"] = False
+    return obj
 
 
 def arm(side, monster, sx, sy, order):
@@ -61,6 +64,9 @@ def prefab(monster):
                         sprite("Eyes", base + "eyes_0.svg", 4),
                         sprite("EyesClosed", base + "eyes_closed_0.svg", 5, [1, 1, 1, 0]),
                         sprite("Mouth", base + "mouth_0.svg", 6),
+                        # The sad face, hidden until a game shows it in place of Eyes and Mouth.
+                        sprite("EyesSad", base + "eyes_sad_0.svg", 4, active=False),
+                        sprite("MouthSad", base + "mouth_sad_0.svg", 6, active=False),
                     ],
                 },
             ],
