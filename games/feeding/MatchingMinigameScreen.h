@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/ui/GenericGameScreen.h"
+#include "core/ui/screens/GenericGameScreen.h"
 #include "engine/base/Math.h"
 #include "engine/object/Ref.h"
 #include "games/feeding/FeedingCollections.h"
