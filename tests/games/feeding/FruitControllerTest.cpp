@@ -39,13 +39,14 @@ TEST_F(Food, TrailsTheFingerAndRestsUnderItWhenItStops) {
   EXPECT_FALSE(food->collider()->enabled());
   EXPECT_FALSE(food->shadowGO->activeSelf());
 
-  const Vec3 finger = home + Vec3{3, 3, 0};  // 4.24 units: a leg of 1.41 s at 3 units per second
+  const Vec3 finger = home + Vec3{3, 3, 0};  // 4.24 units away
   g.Touch(T::TouchMove, finger);
   g.w.Step(2);
+  // The first frame starts the leg toward the moved finger; one more frame of travel follows.
   const float partWay = (At().xy() - home.xy()).Length();
   EXPECT_GT(partWay, 0.1f);
-  EXPECT_LT(partWay, 1.5f) << "it lags behind the finger";
-  g.w.Step(15);
+  EXPECT_LT(partWay, 2 * food->travelSpeed * test::TestWorld::kFrame + 0.01f) << "it lags behind the finger";
+  g.w.Step(static_cast<int>(4.25f / food->travelSpeed / test::TestWorld::kFrame) + 1);
   EXPECT_NEAR(At().x, finger.x, 0.02f);
   EXPECT_NEAR(At().y, finger.y, 0.02f);
   EXPECT_FLOAT_EQ(At().z, 1);

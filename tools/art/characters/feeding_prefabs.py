@@ -25,6 +25,9 @@ MONSTER_SCALE = 0.75
 # A food is 1.6 units wide; its hit circle (1.44 across) is big enough for a small finger.
 FOOD_RADIUS = 0.72
 HELD_SCALE = 1.18
+# World units per second, following the finger and gliding home: quick enough that a fast little
+# hand is not left waiting, slow enough that the food visibly trails it.
+TRAVEL_SPEED = 8
 # Curves that play out and come back in one pass, so a single PlayForward is a whole gesture.
 THERE_AND_BACK = {"keys": [{"time": 0, "value": 0, "inSlope": 0, "outSlope": 0},
                            {"time": 0.5, "value": 1, "inSlope": 0, "outSlope": 0},
@@ -54,7 +57,7 @@ def food(name):
             {"type": "PositionTween", "local": False, "curve": EASE_OUT},
             {"type": "ScaleTween", "from": [1, 1, 1], "to": [HELD_SCALE, HELD_SCALE, 1], "playbackTime": 0.15},
             {"type": "AlphaTween", "propagate": True, "from": 0, "to": 1, "playbackTime": 0.3},
-            {"type": "FruitController", "id": "m_" + name, "shadowGO": "#shadow"},
+            {"type": "FruitController", "id": "m_" + name, "shadowGO": "#shadow", "travelSpeed": TRAVEL_SPEED},
         ],
         "children": [{
             "id": "shadow", "name": "Shadow",
