@@ -3,10 +3,14 @@
 
 #include "engine/registry/TypeRegistry.h"
 #include "games/feeding/FeedingTypes.h"
+#include "games/memory/MemoryTypes.h"
+#include "games/tracing/ShapeSelectTypes.h"
 
 namespace quibbo {
 
 void RegisterGamesTypes(engine::TypeRegistry& r) {
+  RegisterShapeSelectTypes(r);
+  RegisterMemoryTypes(r);
   RegisterFeedingTypes(r);
 }
 

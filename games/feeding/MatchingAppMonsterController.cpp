@@ -1,7 +1,7 @@
 // A monster's moods.
 #include "games/feeding/MatchingAppMonsterController.h"
 
-#include "engine/animation/Animator.h"
+#include "core/characters/QuibboAnimated.h"
 #include "engine/object/GameObject.h"
 #include "engine/registry/TypeRegistry.h"
 
@@ -14,7 +14,7 @@ constexpr float kSadSeconds = 1.6f;
 
 void MatchingAppMonsterController::Awake() {
   RoutinesBase::Awake();
-  animationController = gameObject().GetComponent<engine::Animator>();
+  animationController = gameObject().GetComponent<QuibboAnimated>();
 }
 
 void MatchingAppMonsterController::Sad() {
@@ -26,7 +26,7 @@ void MatchingAppMonsterController::Sad() {
 }
 
 void MatchingAppMonsterController::PlayHappy() {
-  if (engine::Animator* a = animationController.Get()) a->SetTrigger("play");
+  if (QuibboAnimated* a = animationController.Get()) a->PlayAnimation();
 }
 
 void MatchingAppMonsterController::SetPartsState(bool state) {

@@ -8,10 +8,7 @@
 #include "core/routines/RoutinesBase.h"
 #include "engine/object/Ref.h"
 
-namespace engine {
-class Animator;
-class GameObject;
-}  // namespace engine
+namespace engine { class GameObject; }
 
 namespace quibbo {
 
@@ -20,7 +17,7 @@ class MatchingAppMonsterController : public RoutinesBase {
  public:
   std::vector<engine::Ref<engine::GameObject>> normalParts;  // shown in the normal mood
   std::vector<engine::Ref<engine::GameObject>> sadParts;     // shown in the sad mood
-  engine::Ref<engine::Animator> animationController;          // on the same object, found at creation
+  engine::Ref<QuibboAnimated> animationController;           // on the same object, found at creation
 
   void Awake() override;
 

@@ -3,6 +3,7 @@
 // Index: 1. creation and the deal  2. the pointer  3. drops and feeds  4. wishes  5. routines
 #include "games/feeding/MatchingMinigameScreen.h"
 
+#include "app/shell/GameManager.h"
 #include "core/audio/AudioHolder.h"
 #include "core/util/Utils.h"
 #include "core/vfx/ConfettiPSystemController.h"
@@ -248,6 +249,7 @@ void MatchingMinigameScreen::EatItem() {
 }
 
 void MatchingMinigameScreen::GameFinished() {
+  GameManager::LogMatchingComplete();
   CancelRoutine(kLilWin);
   const engine::Ref<MatchingMinigameScreen> self(this);
   StartRoutine(kLilWin, SampleWinRoutine(self), {}, [self] {

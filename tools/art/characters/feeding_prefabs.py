@@ -129,8 +129,10 @@ def monster(name):
     # The collider sits on the object with the behaviour: a drop is judged by what it hits.
     return {"root": {
         "id": "monster", "prefab": "prefabs/characters/%s.json" % name,
+        # A new look at every deal; the hop comes only as thanks for a food, so it means something.
         "set": {"SortingGroup.sortingOrder": MONSTER_GROUP,
-                "Transform.localScale": [MONSTER_SCALE, MONSTER_SCALE, 1]},
+                "Transform.localScale": [MONSTER_SCALE, MONSTER_SCALE, 1],
+                "QuibboAnimated.assignRandom": True, "QuibboAnimated.playExtraAnimation": False},
         "components": [
             {"type": "BoxCollider2D", "size": [3.0, 3.3], "offset": [0, -0.25]},
             {"type": "MatchingAppMonsterController",
