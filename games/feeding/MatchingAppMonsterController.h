@@ -12,12 +12,13 @@ namespace engine { class GameObject; }
 
 namespace quibbo {
 
+class QuibboAnimated;
 
 class MatchingAppMonsterController : public RoutinesBase {
  public:
   std::vector<engine::Ref<engine::GameObject>> normalParts;  // shown in the normal mood
   std::vector<engine::Ref<engine::GameObject>> sadParts;     // shown in the sad mood
-  engine::Ref<QuibboAnimated> animationController;           // on the same object, found at creation
+  engine::Ref<QuibboAnimated> animationController;            // on the same object, found at creation
 
   void Awake() override;
 

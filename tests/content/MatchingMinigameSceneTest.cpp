@@ -81,9 +81,11 @@ class MatchingMinigameScene : public ::testing::Test {
         best = m;
     return best;
   }
+  // The sad eyes cover the open ones (which the idle clip keeps switching), the mouth is swapped.
   static bool Sad(quibbo::MatchingAppMonsterController& m) {
     return m.transform().Find("Rig/EyesSad")->gameObject().activeSelf() &&
-           !m.transform().Find("Rig/Eyes")->gameObject().activeSelf();
+           m.transform().Find("Rig/MouthSad")->gameObject().activeSelf() &&
+           !m.transform().Find("Rig/Mouth")->gameObject().activeSelf();
   }
   Vec2 OnScreen(Vec3 world) { return engine::Camera::MainOf(*w)->WorldToScreenPoint(world).xy(); }
 
