@@ -3,6 +3,7 @@
 
 #include "engine/registry/TypeRegistry.h"
 #include "games/coloring/ColoringTypes.h"
+#include "games/feeding/FeedingTypes.h"
 #include "games/memory/MemoryTypes.h"
 #include "games/tracing/ShapeSelectTypes.h"
 
@@ -12,6 +13,7 @@ void RegisterGamesTypes(engine::TypeRegistry& r) {
   RegisterShapeSelectTypes(r);
   RegisterMemoryTypes(r);
   RegisterColoringTypes(r);
+  RegisterFeedingTypes(r);
 }
 
 }  // namespace quibbo
