@@ -159,7 +159,7 @@ SDL_Surface* Compose(const std::vector<Line>& lines, const Fonts& fonts, Horizon
   return out;
 }
 
-std::string Key(const std::string& text, const TextStyle& s) {
+std::string CacheKey(const std::string& text, const TextStyle& s) {
   std::string k = text;
   k += '\x1f';
   k += std::to_string(s.pixelSize) + ':' + std::to_string(static_cast<int>(s.align)) + ':' +
@@ -237,7 +237,7 @@ std::shared_ptr<TextImage> TextService::Build(const std::string& text, const Tex
 }
 
 std::shared_ptr<const TextImage> TextService::Render(const std::string& text, const TextStyle& style) {
-  const std::string key = Key(text, style);
+  const std::string key = CacheKey(text, style);
   if (auto it = cache_.find(key); it != cache_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return it->second->second;
