@@ -2,11 +2,12 @@
 #include "games/GamesTypes.h"
 
 #include "engine/registry/TypeRegistry.h"
+#include "games/tracing/TracingTypes.h"
 
 namespace quibbo {
 
 void RegisterGamesTypes(engine::TypeRegistry& r) {
-  (void)r;
+  RegisterTracingTypes(r);
 }
 
 }  // namespace quibbo
