@@ -3,7 +3,7 @@
 
 #include "core/audio/AudioHolder.h"
 #include "core/characters/MainMenuDriver.h"
-#include "core/ui/MenuController.h"
+#include "core/ui/screens/MenuController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/registry/TypeRegistry.h"

@@ -15,13 +15,13 @@
 #include "app/shell/ShapeProgress.h"
 #include "core/audio/AudioHolder.h"
 #include "core/characters/QuibboAnimated.h"
-#include "core/ui/MenuController.h"
+#include "core/tween/ColorTween.h"
+#include "core/ui/screens/MenuController.h"
 #include "data/ShapeData.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "games/tracing/ShapeSelectScreen.h"
 #include "games/tracing/TraceSpline.h"
 #include "games/tracing/TracingAppBGImage.h"
 #include "games/tracing/TracingGameScreen.h"
@@ -66,9 +66,9 @@ void TracingGameScreen::Previous() {
   LoadShape(currentlyLoaded);
 }
 
-void TracingGameScreen::OpenShapeSelectScreen() {
-  if (shapeSelectScreen) shapeSelectScreen->Open(TAG_TO_LOAD);
-}
+void TracingGameScreen::OpenShapeSelectScreen() {}
+
+void TracingGameScreen::SubscribeToPicker() {}
 
 void TracingGameScreen::LoadShape(const std::string& /*tag: the group stays TAG_TO_LOAD*/, int index) {
   currentlyLoaded = index;
@@ -220,6 +220,6 @@ bool TracingGameScreen::GetShapePPState(const std::string& id) { return ShapePro
 
 void TracingGameScreen::SetShapePPState(const std::string& id, bool state) { ShapeProgress::SetShapePPState(id, state); }
 
-void TracingGameScreen::FailureHaptic() { GameManager::Vibrate(HapticType::Failure); }
+void TracingGameScreen::FailureHaptic() { GameManager::Vibrate(engine::HapticPattern::Failure); }
 
 }  // namespace quibbo

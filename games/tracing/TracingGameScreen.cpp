@@ -8,7 +8,7 @@
 #include "core/characters/QuibboAnimated.h"
 #include "core/tween/AlphaTween.h"
 #include "core/tween/ColorTween.h"
-#include "core/ui/Badge.h"
+#include "core/ui/controls/Badge.h"
 #include "core/util/Utils.h"
 #include "data/SerializedShapesData.h"
 #include "engine/animation/Animator.h"
@@ -18,7 +18,6 @@
 #include "engine/registry/TypeRegistry.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "games/tracing/ShapeSelectScreen.h"
 #include "games/tracing/TraceSpline.h"
 #include "games/tracing/TracingAppBGImage.h"
 #include "games/tracing/TracingStarWidget.h"
@@ -77,12 +76,7 @@ void TracingGameScreen::Start() {
     LoadShape(first);
     isGameGoing = currentShape != nullptr;
   }
-  if (shapeSelectScreen) {
-    const engine::Ref<TracingGameScreen> self(this);
-    shapeSelectScreen->onTap.push_back([self](const std::string& tag, int index) {
-      if (self) self->LoadShape(tag, index);
-    });
-  }
+  SubscribeToPicker();
 }
 
 void TracingGameScreen::OnDestroy() { CancelRoutine(kIntro); }
@@ -319,7 +313,6 @@ void TracingGameScreen::AddRendererPoint(engine::Vec3 offset) {
 
 void RegisterTracingGameScreen(engine::TypeRegistry& r) {
   r.Component<TracingGameScreen, GenericGameScreen>("TracingGameScreen")
-      .Field("shapeSelectScreen", &TracingGameScreen::shapeSelectScreen)
       .Field("monsters", &TracingGameScreen::monsters)
       .Field("tracingStarWidget", &TracingGameScreen::tracingStarWidget)
       .Field("shapeParent", &TracingGameScreen::shapeParent)

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ui/GenericGameScreen.h"
+#include "core/ui/screens/GenericGameScreen.h"
 #include "engine/base/Math.h"
 #include "engine/object/Ref.h"
 #include "games/tracing/TracingAppLevelStage.h"
@@ -153,6 +153,7 @@ class TracingGameScreen : public GenericGameScreen {
   void CompleteShape();
   void CompleteStage();
   void FailureHaptic();
+  void SubscribeToPicker();
   float PlayOnSource(const std::string& key);
   float PlaySelf(const std::string& key, int clipIndex = -1);
   int GroupSize() const;

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "core/ui/WidgetBase.h"
+#include "core/ui/widgets/WidgetBase.h"
 
 namespace engine { class GameObject; }
 
