@@ -96,10 +96,11 @@ void TracingGameScreen::JudgeMove(engine::Vec2 from, engine::Vec2 to) {
 
 void TracingGameScreen::EndDraw() {
   if (!isDrawing || !isGameGoing) return;
-  // A lift in the middle of a stroke fails it. A stroke not begun yet — this touch completed the
-  // one before and has reached nothing of this one — was not broken off: lifting between the
-  // strokes of a letter is what children do.
-  if (currentSpline_ && currentSpline_->nextPoint() >= 0 && !currentSpline_->allEmpty())
+  // A lift in the middle of a stroke fails it. Lifting right after completing the stroke before —
+  // still over it, or before reaching anything of this one — breaks nothing off: lifting between
+  // the strokes of a letter is what children do.
+  const TraceSpline* stroke = currentSpline_.get();
+  if (stroke && stroke->nextPoint() >= 0 && !justFinishedSpline && !stroke->allEmpty())
     AddFailLine({0, 0}, {errorSpace, errorSpace});
   justFinishedSpline = false;
 }
