@@ -19,6 +19,7 @@ struct RunOptions {
   int width = 1920, height = 1080;
   std::string inputScript;
   std::string language;       // "en" or "pa": sets the stored narration language
+  std::string group;          // "Letter", "Number" or "Shape": the tracing game's group
   std::string settings;       // settings file (default: the user's data folder)
   std::string content;        // content folder (default: the one built in)
   bool help = false;
