@@ -2,12 +2,18 @@
 #include "games/GamesTypes.h"
 
 #include "engine/registry/TypeRegistry.h"
+#include "games/feeding/FeedingTypes.h"
+#include "games/memory/MemoryTypes.h"
+#include "games/tracing/ShapeSelectTypes.h"
 #include "games/tracing/TracingTypes.h"
 
 namespace quibbo {
 
 void RegisterGamesTypes(engine::TypeRegistry& r) {
+  RegisterShapeSelectTypes(r);
   RegisterTracingTypes(r);
+  RegisterMemoryTypes(r);
+  RegisterFeedingTypes(r);
 }
 
 }  // namespace quibbo

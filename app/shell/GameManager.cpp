@@ -6,6 +6,7 @@
 #include "core/characters/TouchInput.h"
 #include "core/util/AppWideInstance.h"
 #include "core/util/ThreadsQueuer.h"
+#include "core/util/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/frame/World.h"
 #include "engine/object/GameObject.h"
@@ -80,7 +81,7 @@ void GameManager::SendEmail(const std::string& to, const std::string& subject) {
     static bool reported = false;
     if (!reported) engine::LogWarning("mail: the address is not a plain e-mail address; using the built-in one");
     reported = true;
-    address = product::kFeedbackMail;
+    address = Utils::Constants::FEEDBACK_MAIL_DEFAULT;
   }
   OpenURL("mailto:" + address + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(""));
 }

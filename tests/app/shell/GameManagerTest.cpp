@@ -6,6 +6,7 @@
 #include "app/shell/ProductInfo.h"
 #include "app/shell/ShapeProgress.h"
 #include "core/characters/TouchInput.h"
+#include "core/util/Utils.h"
 #include "core/vfx/GameWorld.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -154,7 +155,7 @@ TEST(GameManagerMail, TheMailLinkHasTheAddressTheEscapedSubjectAndAnEmptyBody) {
     const char* subject;
     std::string url;
   };
-  const std::string fallback = quibbo::product::kFeedbackMail;
+  const std::string fallback = quibbo::Utils::Constants::FEEDBACK_MAIL_DEFAULT;
   const Case cases[] = {
       {"teachers@school.example", "Education", "mailto:teachers@school.example?subject=Education&body="},
       {"a.b-c@x.example", "", "mailto:a.b-c@x.example?subject=&body="},
