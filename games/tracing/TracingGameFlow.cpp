@@ -22,6 +22,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "games/tracing/ShapeSelectScreen.h"
 #include "games/tracing/TraceSpline.h"
 #include "games/tracing/TracingAppBGImage.h"
 #include "games/tracing/TracingGameScreen.h"
@@ -66,9 +67,17 @@ void TracingGameScreen::Previous() {
   LoadShape(currentlyLoaded);
 }
 
-void TracingGameScreen::OpenShapeSelectScreen() {}
+void TracingGameScreen::OpenShapeSelectScreen() {
+  if (shapeSelectScreen) shapeSelectScreen->Open(TAG_TO_LOAD);
+}
 
-void TracingGameScreen::SubscribeToPicker() {}
+void TracingGameScreen::SubscribeToPicker() {
+  if (!shapeSelectScreen) return;
+  const engine::Ref<TracingGameScreen> self(this);
+  shapeSelectScreen->onTap.push_back([self](const std::string& tag, int index) {
+    if (self) self->LoadShape(tag, index);
+  });
+}
 
 void TracingGameScreen::LoadShape(const std::string& /*tag: the group stays TAG_TO_LOAD*/, int index) {
   currentlyLoaded = index;

@@ -18,6 +18,7 @@
 #include "engine/registry/TypeRegistry.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "games/tracing/ShapeSelectScreen.h"
 #include "games/tracing/TraceSpline.h"
 #include "games/tracing/TracingAppBGImage.h"
 #include "games/tracing/TracingStarWidget.h"
@@ -313,6 +314,7 @@ void TracingGameScreen::AddRendererPoint(engine::Vec3 offset) {
 
 void RegisterTracingGameScreen(engine::TypeRegistry& r) {
   r.Component<TracingGameScreen, GenericGameScreen>("TracingGameScreen")
+      .Field("shapeSelectScreen", &TracingGameScreen::shapeSelectScreen)
       .Field("monsters", &TracingGameScreen::monsters)
       .Field("tracingStarWidget", &TracingGameScreen::tracingStarWidget)
       .Field("shapeParent", &TracingGameScreen::shapeParent)

@@ -229,6 +229,25 @@ TEST_F(TracingScene, ATouchFarFromTheStartIsRejectedSilently) {
   EXPECT_TRUE(screen->renderers.empty());
 }
 
+TEST_F(TracingScene, ThePickerShowsTheGroupAndATileLoadsItsShapeInStageOne) {
+  Open("Number");
+  TraceShape(Ideal);  // stage one of 0 done: a tile pick starts over at stage one
+  Tap(Ui("TracingScreen/Picker"));
+  w.Step(5);
+  engine::Transform& tiles = *canvas->transform().Find("ShapePicker/Tiles");
+  int shown = 0;
+  for (engine::Transform* tile : tiles.children()) shown += tile->gameObject().activeSelf();
+  EXPECT_EQ(shown, 10);
+  Tap(tiles.GetChild(52 + 7)->position().xy());  // the numbers follow the 52 letters
+  w.Step(5);
+  EXPECT_EQ(Shape().shapeName, "t_number_7");
+  EXPECT_EQ(screen->currentlyLoaded, 7);
+  EXPECT_EQ(screen->currentShapeProgression, 0);
+  EXPECT_FALSE(StarShown(0));
+  TraceShape(Ideal);
+  EXPECT_TRUE(StarShown(0));
+}
+
 // Every shape of the data, traced once through its first stage by the ideal finger, completes:
 // the data and the game agree. The next button walks each group.
 TEST_F(TracingScene, EveryShapeCompletesItsFirstStage) {
