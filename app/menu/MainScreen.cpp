@@ -5,6 +5,7 @@
 #include "core/ui/screens/MenuController.h"
 #include "core/util/Utils.h"
 #include "engine/registry/TypeRegistry.h"
+#include "games/memory/MemoryMinigameScreen.h"
 #include "games/tracing/ShapeSelectScreen.h"
 
 namespace quibbo {
@@ -40,7 +41,7 @@ void MainScreen::LoadColoringMinigame(const std::string& tag) {
 }
 
 void MainScreen::LoadMemoryGame(const std::string& tag) {
-  (void)tag;
+  MemoryMinigameScreen::TAG_TO_LOAD = tag;
   Launch(Utils::Constants::MEMORY_MINIGAME_SCENE, "memory");
 }
 
