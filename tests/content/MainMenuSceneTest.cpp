@@ -318,9 +318,9 @@ TEST_F(MainMenuScene, ThePickerShowsOneGroupWithItsCompletionMarksAndATileStarts
   EXPECT_FALSE(marked(letters[0]));
   EXPECT_TRUE(marked(letters[1]));
 
-  Tap(Ui("ShapePicker/Groups/Numbers"));
+  Tap(Ui("ShapePicker/Panel/Groups/Numbers"));
   EXPECT_EQ(shown().size(), 10u);
-  Tap(Ui("ShapePicker/Groups/Shapes"));
+  Tap(Ui("ShapePicker/Panel/Groups/Shapes"));
   EXPECT_EQ(shown().size(), 12u);
 
   // The back key closes it; a tile of a group opened again starts the tracing game.
