@@ -30,7 +30,7 @@ TEST_F(QuibboAnimatedTest, CharactersIdleOutOfStepAndTakeOneLookOnEveryPart) {
     engine::GameObject* m = Monster(R"(, "set": {"QuibboAnimated.assignRandom": true})");
     auto* q = m->GetComponent<QuibboAnimated>();
     ASSERT_NE(q, nullptr);
-    ASSERT_EQ(q->parts.list.size(), 7u);
+    ASSERT_EQ(q->parts.list.size(), 9u);  // the rig's seven and the sad eyes and mouth
     const engine::AnimatorStateInfo idle = q->stateMachine->GetCurrentAnimatorStateInfo(0);
     EXPECT_TRUE(idle.IsName("Idle"));
     phases.push_back(idle.normalizedTime);

@@ -30,6 +30,8 @@ PARTS = [
     ("Rig/Eyes", "eyes"),
     ("Rig/EyesClosed", "eyes_closed"),
     ("Rig/Mouth", "mouth"),
+    ("Rig/EyesSad", "eyes_sad"),
+    ("Rig/MouthSad", "mouth_sad"),
 ]
 LOOKS = 3
 
@@ -89,6 +91,11 @@ def prefab(monster):
                         # Shown instead of the open eyes during a blink (the clips swap the two).
                         sprite("EyesClosed", base + "eyes_closed_0.svg", 5, active=False),
                         sprite("Mouth", base + "mouth_0.svg", 6),
+                        # The sad face, hidden until a game shows it in place of Eyes and Mouth. The
+                        # sad eyes draw over the open and the closed ones, which the clips keep
+                        # switching on and off whatever a game does.
+                        sprite("EyesSad", base + "eyes_sad_0.svg", 6, active=False),
+                        sprite("MouthSad", base + "mouth_sad_0.svg", 6, active=False),
                     ],
                 },
             ],
