@@ -5,6 +5,7 @@
 #include "core/ui/screens/MenuController.h"
 #include "core/util/Utils.h"
 #include "engine/registry/TypeRegistry.h"
+#include "games/coloring/ColoringGameScreen.h"
 #include "games/memory/MemoryMinigameScreen.h"
 #include "games/tracing/ShapeSelectScreen.h"
 
@@ -36,7 +37,7 @@ void MainScreen::LoadMatchingMinigame(const std::string& tag) {
 }
 
 void MainScreen::LoadColoringMinigame(const std::string& tag) {
-  (void)tag;
+  ColoringGameScreen::TAG_TO_LOAD = tag;
   Launch(Utils::Constants::COLORING_MINIGAME_SCENE, "coloring");
 }
 
