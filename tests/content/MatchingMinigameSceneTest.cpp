@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "games/feeding/DialoguePopupController.h"
 #include "games/feeding/FruitController.h"
 #include "games/feeding/MatchingAppMonsterController.h"
@@ -215,6 +216,29 @@ TEST_F(MatchingMinigameScene, TwoRoundsFedByAFingerWithAWrongDropAndADropDuringT
   w.Step(80);
   EXPECT_EQ(Count("game_won"), 2);
   EXPECT_TRUE(WaitForWish()) << "no third round";
+}
+
+// The home button and the back key both take the child back to the main menu.
+TEST_F(MatchingMinigameScene, HomeAndBackLeaveForTheMainMenu) {
+  for (const bool home : {true, false}) {
+    SCOPED_TRACE(home ? "home button" : "back key");
+    if (!home) {
+      ASSERT_TRUE(w->scenes().LoadSceneNow("MatchingMinigame", nullptr));
+    }
+    w.Step(5);
+    ASSERT_EQ(w->activeScene().name(), "MatchingMinigame");
+    if (home) {
+      auto* canvas = w->FindObjectOfType<engine::Canvas>();
+      const Vec2 at = canvas->transform().Find("Game/Home")->position().xy();
+      w->input().Push({T::TouchDown, 0, at, engine::Key::Unknown});
+      w.Step();
+      w->input().Push({T::TouchUp, 0, at, engine::Key::Unknown});
+    } else {
+      w->input().Push({T::KeyDown, 0, {}, engine::Key::Escape});
+    }
+    for (int i = 0; i < 40 && w->activeScene().name() != "MainMenu"; ++i) w.Step();
+    EXPECT_EQ(w->activeScene().name(), "MainMenu");
+  }
 }
 
 // Every feeding scene the game ships re-deals its foods after a win.
