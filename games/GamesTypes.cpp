@@ -2,6 +2,7 @@
 #include "games/GamesTypes.h"
 
 #include "engine/registry/TypeRegistry.h"
+#include "games/coloring/ColoringTypes.h"
 #include "games/feeding/FeedingTypes.h"
 #include "games/memory/MemoryTypes.h"
 #include "games/tracing/ShapeSelectTypes.h"
@@ -11,6 +12,7 @@ namespace quibbo {
 void RegisterGamesTypes(engine::TypeRegistry& r) {
   RegisterShapeSelectTypes(r);
   RegisterMemoryTypes(r);
+  RegisterColoringTypes(r);
   RegisterFeedingTypes(r);
 }
 

@@ -17,7 +17,6 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/registry/TypeRegistry.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UiRaycast.h"
 
 namespace quibbo {
 
@@ -33,15 +32,13 @@ void GameManager::Update() { RouteTaps(); }
 
 void GameManager::RouteTaps() {
   engine::World& w = world();
-  const engine::Input& input = w.input();
-  if (input.touchCount() == 0) return;
+  // The frame's pointer step has kept the touches that began now and that the UI did not take.
+  const std::vector<engine::Touch>& touches = w.pointer().worldTouches();
+  if (touches.empty()) return;
   engine::Camera* camera = engine::Camera::MainOf(w);
   if (!camera) return;
   const engine::Vec2 direction = camera->forward().xy();
-  for (int i = 0; i < input.touchCount(); ++i) {
-    const engine::Touch& touch = input.GetTouch(i);
-    if (touch.phase != engine::TouchPhase::Began) continue;
-    if (engine::IsPointOverUI(w, touch.position)) continue;
+  for (const engine::Touch& touch : std::vector<engine::Touch>(touches)) {  // a tap may load a scene
     const engine::Vec3 at = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0});
     const engine::RaycastHit2D hit = engine::Physics2D::Raycast(w, at.xy(), direction);
     engine::GameObject* object = hit.gameObject();
