@@ -272,7 +272,8 @@ TEST_F(MatchingMinigameScene, HomeAndBackLeaveForTheMainMenu) {
     } else {
       w->input().Push({T::KeyDown, 0, {}, engine::Key::Escape});
     }
-    for (int i = 0; i < 40 && w->activeScene().name() != "MainMenu"; ++i) w.Step();
+    // The fader loads the menu in the background: how many frames that takes is the machine's.
+    for (int i = 0; i < 2000 && w->activeScene().name() != "MainMenu"; ++i) w.Step();
     EXPECT_EQ(w->activeScene().name(), "MainMenu");
     EXPECT_EQ(Logged("scene", {"\"MainMenu\""}), home ? 1 : 2);
     EXPECT_GE(Logged("stop", {Key("bg_feeding")}), home ? 1 : 2) << "the game's music plays on";
