@@ -1,0 +1,141 @@
+// The raster cache's files: naming, checking, packing.
+#include "engine/assets/RasterCache.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <lz4.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/Hash.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr char kMagic[8] = {'Q', 'B', 'R', 'A', 'S', 'T', '1', '\n'};
+constexpr std::uint64_t kKeySeed = 0, kCheckSeed = 0x5eed5eedull;
+constexpr int kMaxSide = 16384;
+
+struct Header {
+  char magic[8];
+  std::uint32_t width, height;
+  std::uint64_t sourceSize, sourceCheck;
+  std::uint64_t packedSize, packedCheck;
+};
+static_assert(sizeof(Header) == 48);
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+std::size_t PixelBytes(int width, int height) { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; }
+
+}  // namespace
+
+fs::path RasterCache::DefaultFolder() {
+  if (const char* own = std::getenv("QUIBBO_CACHE")) return own;
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return fs::path(xdg) / "quibbo" / "rasters";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".cache" / "quibbo" / "rasters";
+  return {};
+}
+
+const RasterCache& RasterCache::Shared() {
+  static const RasterCache cache(DefaultFolder());
+  return cache;
+}
+
+RasterCache::RasterCache(fs::path folder) : folder_(std::move(folder)) {}
+
+fs::path RasterCache::EntryPath(std::string_view source, int width, int height) const {
+  // The rasteriser's version is part of the key: a new one may draw differently.
+  const SDL_version* v = IMG_Linked_Version();
+  char name[96];
+  std::snprintf(name, sizeof name, "%016llx-%dx%d-%d.%d.%d.lz4",
+                static_cast<unsigned long long>(Hash64(source.data(), source.size(), kKeySeed)), width, height,
+                v->major, v->minor, v->patch);
+  return folder_ / name;
+}
+
+SDL_Surface* RasterCache::Read(std::string_view source, int width, int height) const {
+  if (folder_.empty() || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
+  File f(std::fopen(EntryPath(source, width, height).c_str(), "rb"));
+  if (!f) return nullptr;
+  Header h{};
+  const std::size_t bytes = PixelBytes(width, height);
+  if (std::fread(&h, sizeof h, 1, f.get()) != 1 || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 ||
+      h.width != static_cast<std::uint32_t>(width) || h.height != static_cast<std::uint32_t>(height) ||
+      h.sourceSize != source.size() || h.sourceCheck != Hash64(source.data(), source.size(), kCheckSeed) ||
+      h.packedSize == 0 || h.packedSize > static_cast<std::uint64_t>(LZ4_compressBound(static_cast<int>(bytes))))
+    return nullptr;
+  std::vector<char> packed(h.packedSize + 1);
+  // Exactly packedSize bytes follow the header: one more means the file is not this entry.
+  if (std::fread(packed.data(), 1, packed.size(), f.get()) != h.packedSize ||
+      Hash64(packed.data(), h.packedSize, kCheckSeed) != h.packedCheck)
+    return nullptr;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  bool ok = false;
+  if (static_cast<std::size_t>(s->pitch) == static_cast<std::size_t>(width) * 4) {
+    ok = LZ4_decompress_safe(packed.data(), static_cast<char*>(s->pixels), static_cast<int>(h.packedSize),
+                             static_cast<int>(bytes)) == static_cast<int>(bytes);
+  }
+  if (!ok) {
+    SDL_FreeSurface(s);
+    return nullptr;
+  }
+  return s;
+}
+
+void RasterCache::Write(std::string_view source, int width, int height, const SDL_Surface& pixels) const {
+  if (folder_.empty() || pixels.format->format != SDL_PIXELFORMAT_ARGB8888 || pixels.w != width || pixels.h != height ||
+      width > kMaxSide || height > kMaxSide)
+    return;
+  const std::size_t bytes = PixelBytes(width, height);
+  std::vector<char> rows;
+  const char* data = static_cast<const char*>(pixels.pixels);
+  if (static_cast<std::size_t>(pixels.pitch) != static_cast<std::size_t>(width) * 4) {
+    rows.resize(bytes);
+    for (int y = 0; y < height; ++y)
+      std::memcpy(rows.data() + static_cast<std::size_t>(y) * width * 4, data + static_cast<std::size_t>(y) * pixels.pitch,
+                  static_cast<std::size_t>(width) * 4);
+    data = rows.data();
+  }
+  std::vector<char> packed(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(bytes))));
+  const int packedSize = LZ4_compress_default(data, packed.data(), static_cast<int>(bytes), static_cast<int>(packed.size()));
+  if (packedSize <= 0) return;
+  Header h{};
+  std::memcpy(h.magic, kMagic, sizeof kMagic);
+  h.width = static_cast<std::uint32_t>(width);
+  h.height = static_cast<std::uint32_t>(height);
+  h.sourceSize = source.size();
+  h.sourceCheck = Hash64(source.data(), source.size(), kCheckSeed);
+  h.packedSize = static_cast<std::uint64_t>(packedSize);
+  h.packedCheck = Hash64(packed.data(), h.packedSize, kCheckSeed);
+
+  std::error_code ec;
+  fs::create_directories(folder_, ec);
+  const fs::path final = EntryPath(source, width, height);
+  // Unique per process and thread: two runs (or two workers) may write the same entry at once.
+  fs::path temp = final;
+  temp += "." + std::to_string(::getpid()) + "-" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".tmp";
+  bool ok = false;
+  if (File f{std::fopen(temp.c_str(), "wb")}) {
+    ok = std::fwrite(&h, sizeof h, 1, f.get()) == 1 && std::fwrite(packed.data(), 1, h.packedSize, f.get()) == h.packedSize;
+    ok = std::fclose(f.release()) == 0 && ok;
+  }
+  if (ok) fs::rename(temp, final, ec);
+  if (!ok || ec) fs::remove(temp, ec);
+}
+
+}  // namespace engine
