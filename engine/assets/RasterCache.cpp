@@ -26,13 +26,16 @@ constexpr char kMagic[8] = {'Q', 'B', 'R', 'A', 'S', 'T', '1', '\n'};
 constexpr std::uint64_t kKeySeed = 0, kCheckSeed = 0x5eed5eedull;
 constexpr int kMaxSide = 16384;
 
+// The size asked for is the key; the rasteriser may round the picture it makes by a pixel.
 struct Header {
   char magic[8];
-  std::uint32_t width, height;
+  std::uint32_t askedWidth, askedHeight, width, height;
   std::uint64_t sourceSize, sourceCheck;
   std::uint64_t packedSize, packedCheck;
 };
-static_assert(sizeof(Header) == 48);
+static_assert(sizeof(Header) == 56);
+
+bool Near(std::uint32_t made, int asked) { return made >= 1 && made <= static_cast<std::uint32_t>(asked) + 2 && made + 2 >= static_cast<std::uint32_t>(asked); }
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -72,10 +75,13 @@ SDL_Surface* RasterCache::Read(std::string_view source, int width, int height) c
   File f(std::fopen(EntryPath(source, width, height).c_str(), "rb"));
   if (!f) return nullptr;
   Header h{};
-  const std::size_t bytes = PixelBytes(width, height);
   if (std::fread(&h, sizeof h, 1, f.get()) != 1 || std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 ||
-      h.width != static_cast<std::uint32_t>(width) || h.height != static_cast<std::uint32_t>(height) ||
-      h.sourceSize != source.size() || h.sourceCheck != Hash64(source.data(), source.size(), kCheckSeed) ||
+      h.askedWidth != static_cast<std::uint32_t>(width) || h.askedHeight != static_cast<std::uint32_t>(height) ||
+      !Near(h.width, width) || !Near(h.height, height))
+    return nullptr;
+  const int w = static_cast<int>(h.width), ht = static_cast<int>(h.height);
+  const std::size_t bytes = PixelBytes(w, ht);
+  if (h.sourceSize != source.size() || h.sourceCheck != Hash64(source.data(), source.size(), kCheckSeed) ||
       h.packedSize == 0 || h.packedSize > static_cast<std::uint64_t>(LZ4_compressBound(static_cast<int>(bytes))))
     return nullptr;
   std::vector<char> packed(h.packedSize + 1);
@@ -83,10 +89,10 @@ SDL_Surface* RasterCache::Read(std::string_view source, int width, int height) c
   if (std::fread(packed.data(), 1, packed.size(), f.get()) != h.packedSize ||
       Hash64(packed.data(), h.packedSize, kCheckSeed) != h.packedCheck)
     return nullptr;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, ht, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) return nullptr;
   bool ok = false;
-  if (static_cast<std::size_t>(s->pitch) == static_cast<std::size_t>(width) * 4) {
+  if (static_cast<std::size_t>(s->pitch) == static_cast<std::size_t>(w) * 4) {
     ok = LZ4_decompress_safe(packed.data(), static_cast<char*>(s->pixels), static_cast<int>(h.packedSize),
                              static_cast<int>(bytes)) == static_cast<int>(bytes);
   }
@@ -98,17 +104,16 @@ SDL_Surface* RasterCache::Read(std::string_view source, int width, int height) c
 }
 
 void RasterCache::Write(std::string_view source, int width, int height, const SDL_Surface& pixels) const {
-  if (folder_.empty() || pixels.format->format != SDL_PIXELFORMAT_ARGB8888 || pixels.w != width || pixels.h != height ||
-      width > kMaxSide || height > kMaxSide)
+  if (folder_.empty() || pixels.format->format != SDL_PIXELFORMAT_ARGB8888 || width > kMaxSide || height > kMaxSide ||
+      !Near(static_cast<std::uint32_t>(pixels.w), width) || !Near(static_cast<std::uint32_t>(pixels.h), height))
     return;
-  const std::size_t bytes = PixelBytes(width, height);
+  const std::size_t row = static_cast<std::size_t>(pixels.w) * 4, bytes = PixelBytes(pixels.w, pixels.h);
   std::vector<char> rows;
   const char* data = static_cast<const char*>(pixels.pixels);
-  if (static_cast<std::size_t>(pixels.pitch) != static_cast<std::size_t>(width) * 4) {
+  if (static_cast<std::size_t>(pixels.pitch) != row) {
     rows.resize(bytes);
-    for (int y = 0; y < height; ++y)
-      std::memcpy(rows.data() + static_cast<std::size_t>(y) * width * 4, data + static_cast<std::size_t>(y) * pixels.pitch,
-                  static_cast<std::size_t>(width) * 4);
+    for (int y = 0; y < pixels.h; ++y)
+      std::memcpy(rows.data() + static_cast<std::size_t>(y) * row, data + static_cast<std::size_t>(y) * pixels.pitch, row);
     data = rows.data();
   }
   std::vector<char> packed(static_cast<std::size_t>(LZ4_compressBound(static_cast<int>(bytes))));
@@ -116,8 +121,10 @@ void RasterCache::Write(std::string_view source, int width, int height, const SD
   if (packedSize <= 0) return;
   Header h{};
   std::memcpy(h.magic, kMagic, sizeof kMagic);
-  h.width = static_cast<std::uint32_t>(width);
-  h.height = static_cast<std::uint32_t>(height);
+  h.askedWidth = static_cast<std::uint32_t>(width);
+  h.askedHeight = static_cast<std::uint32_t>(height);
+  h.width = static_cast<std::uint32_t>(pixels.w);
+  h.height = static_cast<std::uint32_t>(pixels.h);
   h.sourceSize = source.size();
   h.sourceCheck = Hash64(source.data(), source.size(), kCheckSeed);
   h.packedSize = static_cast<std::uint64_t>(packedSize);

@@ -28,10 +28,11 @@ class RasterCache {
   explicit RasterCache(std::filesystem::path folder);
   const std::filesystem::path& folder() const { return folder_; }
 
-  // The stored pixels of `source` rasterised at width × height, as a new 32-bit ARGB surface
-  // (the caller frees it), or null when there is no sound entry.
+  // The stored pixels of `source` rasterised for width × height (the rasteriser may have made a
+  // pixel more), as a new 32-bit ARGB surface (the caller frees it), or null when there is no
+  // sound entry.
   SDL_Surface* Read(std::string_view source, int width, int height) const;
-  // Stores ARGB pixels for `source` at width × height; failures only cost the next run time.
+  // Stores ARGB pixels of `source` made for width × height; failures only cost the next run time.
   void Write(std::string_view source, int width, int height, const SDL_Surface& pixels) const;
 
   // The entry's file (for tests and tools).

@@ -71,6 +71,14 @@ TEST(RasterCache, AnEntryReadsBackExactlyUnderItsOwnKeyOnly) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
   SDL_FreeSurface(back);
   SDL_FreeSurface(pixels);
+
+  // The rasteriser rounds up by a pixel at some sizes: the entry is still the asked size's.
+  pixels = Pattern(65, 23);
+  cache.Write("<svg a/>", 64, 23, *pixels);
+  back = cache.Read("<svg a/>", 64, 23);
+  EXPECT_TRUE(SamePixels(pixels, back));
+  SDL_FreeSurface(back);
+  SDL_FreeSurface(pixels);
 }
 
 struct Damage {
@@ -88,7 +96,7 @@ TEST_P(RasterCacheDamage, IsNeverTrusted) {
   cache.Write("<svg other/>", 64, 48, *pixels);
   const fs::path entry = cache.EntryPath("<svg a/>", 64, 48);
   std::string bytes = ReadAll(entry);
-  ASSERT_GT(bytes.size(), 48u);
+  ASSERT_GT(bytes.size(), 56u);
   GetParam().apply(bytes, ReadAll(cache.EntryPath("<svg other/>", 64, 48)));
   WriteAll(entry, bytes);
   EXPECT_EQ(cache.Read("<svg a/>", 64, 48), nullptr) << GetParam().what;
@@ -103,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"a byte more", [](std::string& e, const std::string&) { e.push_back('x'); }},
                       Damage{"a packed byte changed", [](std::string& e, const std::string&) { e[e.size() / 2 + 24] ^= 0x40; }},
                       Damage{"the magic changed", [](std::string& e, const std::string&) { e[6] = '9'; }},
-                      Damage{"the packed size changed", [](std::string& e, const std::string&) { e[32] ^= 0x01; }},
+                      Damage{"the packed size changed", [](std::string& e, const std::string&) { e[40] ^= 0x01; }},
+                      Damage{"the picture's width changed", [](std::string& e, const std::string&) { e[16] ^= 0x01; }},
                       Damage{"another picture's entry under this name",
                              [](std::string& e, const std::string& other) { e = other; }}),
     [](const auto& info) {
