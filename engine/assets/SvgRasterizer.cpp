@@ -86,11 +86,14 @@ bool Length(std::string_view s, float& out) {
   return Leading(s, out, rest) && (rest.empty() || rest == "px") && out > 0;
 }
 
-SDL_Surface* ToArgb(SDL_Surface* drawn) {
-  if (drawn->format->format == SDL_PIXELFORMAT_ARGB8888) return drawn;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, drawn->w, drawn->h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (out && SDL_ConvertPixels(drawn->w, drawn->h, drawn->format->format, drawn->pixels, drawn->pitch,
-                               SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) != 0) {
+// The drawn pixels in the texture's format, at most width × height of them: the rasteriser
+// rounds its picture up, and a pixel more at the right or bottom is a column or row it barely
+// touched — nearly transparent, it would show as a seam wherever the picture repeats.
+SDL_Surface* ToArgb(SDL_Surface* drawn, int width, int height) {
+  const int w = std::min(width, drawn->w), h = std::min(height, drawn->h);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out && SDL_ConvertPixels(w, h, drawn->format->format, drawn->pixels, drawn->pitch, SDL_PIXELFORMAT_ARGB8888,
+                               out->pixels, out->pitch) != 0) {
     SDL_FreeSurface(out);
     out = nullptr;
   }
@@ -108,7 +111,7 @@ SvgTexture::Raster MakeRaster(const std::vector<char>& svg, int width, int heigh
   SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, width, height);
   SDL_RWclose(rw);
   if (!drawn) return {nullptr, false, IMG_GetError()};
-  SDL_Surface* pixels = ToArgb(drawn);
+  SDL_Surface* pixels = ToArgb(drawn, width, height);
   if (!pixels) return {nullptr, false, SDL_GetError()};
   cache.Write(source, width, height, *pixels);
   return {pixels, false, {}};

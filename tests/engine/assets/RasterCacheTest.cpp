@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -16,21 +15,12 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/RasterCache.h"
 #include "engine/assets/SvgRasterizer.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempFolder {
-  explicit TempFolder(const char* what)
-      : path(fs::temp_directory_path() / (std::string("quibbo_") + what + "_" + std::to_string(::getpid()))) {
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~TempFolder() { fs::remove_all(path); }
-  fs::path path;
-};
 
 // A picture with no two neighbouring pixels alike, so a wrong byte anywhere shows.
 SDL_Surface* Pattern(int w, int h) {
@@ -57,8 +47,8 @@ std::string ReadAll(const fs::path& p) {
 void WriteAll(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 TEST(RasterCache, AnEntryReadsBackExactlyUnderItsOwnKeyOnly) {
-  TempFolder folder("rasters");
-  const engine::RasterCache cache(folder.path);
+  test::TempFolder folder("rasters");
+  const engine::RasterCache cache(folder.root);
   SDL_Surface* pixels = Pattern(37, 23);
   cache.Write("<svg a/>", 37, 23, *pixels);
   SDL_Surface* back = cache.Read("<svg a/>", 37, 23);
@@ -68,7 +58,7 @@ TEST(RasterCache, AnEntryReadsBackExactlyUnderItsOwnKeyOnly) {
   EXPECT_NE(cache.EntryPath("<svg a/>", 37, 23), cache.EntryPath("<svg b/>", 37, 23));
   EXPECT_NE(cache.EntryPath("<svg a/>", 37, 23), cache.EntryPath("<svg a/>", 37, 24));
   // Only the entry is left behind: the temporary file was renamed into place.
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.root), fs::directory_iterator()), 1);
   SDL_FreeSurface(back);
   SDL_FreeSurface(pixels);
 
@@ -89,8 +79,8 @@ struct Damage {
 class RasterCacheDamage : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(RasterCacheDamage, IsNeverTrusted) {
-  TempFolder folder("rasters_damage");
-  const engine::RasterCache cache(folder.path);
+  test::TempFolder folder("rasters_damage");
+  const engine::RasterCache cache(folder.root);
   SDL_Surface* pixels = Pattern(64, 48);
   cache.Write("<svg a/>", 64, 48, *pixels);
   cache.Write("<svg other/>", 64, 48, *pixels);
@@ -127,8 +117,8 @@ TEST(RasterCache, OffOrUnwritableCostsOnlyTime) {
   off.Write("<svg/>", 8, 8, *pixels);
   EXPECT_EQ(off.Read("<svg/>", 8, 8), nullptr);
 
-  TempFolder folder("rasters_blocked");
-  const fs::path blocked = folder.path / "file";
+  test::TempFolder folder("rasters_blocked");
+  const fs::path blocked = folder.root / "file";
   WriteAll(blocked, "a file where the folder would be");
   const engine::RasterCache cache(blocked / "rasters");
   cache.Write("<svg/>", 8, 8, *pixels);
@@ -139,14 +129,13 @@ TEST(RasterCache, OffOrUnwritableCostsOnlyTime) {
 // Through the asset database, with the cache the tests run with (QUIBBO_CACHE).
 TEST(SvgRasterCache, ALoadReadsTheRasterBackAndADamagedEntryIsDrawnAgain) {
   ASSERT_FALSE(engine::RasterCache::Shared().folder().empty()) << "the tests run with QUIBBO_CACHE set";
-  TempFolder content("raster_content");
-  fs::create_directories(content.path / "art");
+  test::TempFolder content("raster_content");
   // Bytes no earlier run has cached.
   const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"80\"><!-- " +
                           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) +
                           " --><circle cx=\"60\" cy=\"40\" r=\"30\" fill=\"#3080f0\"/></svg>";
-  WriteAll(content.path / "art/dot.svg", svg);
-  test::TestWorld w(1, content.path);
+  content.Write("art/dot.svg", svg);
+  test::TestWorld w(1, content.root);
   engine::RegisterEngineTypes(*w);
   auto load = [&] {
     w->assets().Clear();
