@@ -49,9 +49,14 @@ RenderDevice::~RenderDevice() {
 
 Vec2 RenderDevice::outputSize() const {
   if (surface_) return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return {static_cast<float>(w), static_cast<float>(h)};
+  // SDL answers with the render target's size while one is set: the screen's is the one it
+  // gave when none was.
+  if (!SDL_GetRenderTarget(renderer_)) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    screenSize_ = {static_cast<float>(w), static_cast<float>(h)};
+  }
+  return screenSize_;
 }
 
 void RenderDevice::ResizeHeadless(int width, int height) {

@@ -42,7 +42,7 @@ class RenderDevice {
 
   SDL_Renderer* sdl() const { return renderer_; }
   bool headless() const { return surface_ != nullptr; }
-  // The size of the screen target in pixels.
+  // The size of the screen target in pixels (whichever target is set).
   Vec2 outputSize() const;
   // Headless only: a new surface of this size (the picture is lost).
   void ResizeHeadless(int width, int height);
@@ -91,6 +91,7 @@ class RenderDevice {
   DeviceStats stats_;
   bool software_ = false;
   Vec2 targetSize_;
+  mutable Vec2 screenSize_;
   std::vector<SDL_Vertex> cutVertices_;
   std::vector<int> cutIndices_;
 };
