@@ -183,7 +183,14 @@ void FrameRenderer::DrawScreen(Vec2 size) {
   device_.Submit(list_);
 }
 
-void FrameRenderer::Render(World& world) {
+void FrameRenderer::Render(World& world) { Draw(world); }
+
+void FrameRenderer::RenderPicture(World& world) {
+  for (int pass = 0; pass < 3; ++pass)
+    if (!Draw(world)) return;
+}
+
+bool FrameRenderer::Draw(World& world) {
   renderersDrawn_ = 0;
   const Vec2 screen = device_.outputSize();
   world.input().SetScreenSize(screen);
@@ -206,7 +213,7 @@ void FrameRenderer::Render(World& world) {
     device_.Clear({0, 0, 0, 1});
   }
   DrawScreen(screen);
-  device_.EndFrame();
+  return device_.EndFrame();
 }
 
 }  // namespace engine

@@ -36,6 +36,9 @@ class FrameRenderer {
   ~FrameRenderer();
 
   void Render(World& world);
+  // Draws a frame whose picture is kept (a screenshot): drawn again, twice at most, when
+  // drawing it re-rasterised art — what the frame before would have done had it been drawn.
+  void RenderPicture(World& world);
   // Installs Render as `world`'s render hook.
   void Attach(World& world);
 
@@ -57,6 +60,7 @@ class FrameRenderer {
     std::uint32_t index;
     const Renderer* renderer;
   };
+  bool Draw(World& world);  // true when art re-rasterised
   void Collect(World& world);
   void BuildCollected(World& world, const Camera& camera, Vec2 targetSize, DrawList& out);
   void DrawCamera(World& world, Camera& camera);

@@ -212,9 +212,14 @@ bool RenderDevice::SavePng(const std::string& path, std::string& error) {
   return ok;
 }
 
-void RenderDevice::EndFrame() {
+bool RenderDevice::EndFrame() {
   // Re-rasterising here (not during drawing) keeps a frame's batches on one raster.
-  for (const Texture* t : usedThisFrame_) const_cast<Texture*>(t)->ApplyRequests();
+  bool rasterised = false;
+  for (const Texture* t : usedThisFrame_) {
+    const std::uint32_t before = t->version();
+    const_cast<Texture*>(t)->ApplyRequests();
+    rasterised |= t->version() != before;
+  }
   usedThisFrame_.clear();
   if (frame_ % 60 == 0) {
     for (auto it = cache_.begin(); it != cache_.end();) {
@@ -227,6 +232,7 @@ void RenderDevice::EndFrame() {
     }
   }
   ++frame_;
+  return rasterised;
 }
 
 }  // namespace engine

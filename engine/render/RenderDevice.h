@@ -64,7 +64,8 @@ class RenderDevice {
   bool SavePng(const std::string& path, std::string& error);
 
   // Ends a frame: textures drawn this frame may re-rasterise, stale cache entries are freed.
-  void EndFrame();
+  // True when a texture drawn this frame re-rasterised (the frame showed its old pixels).
+  bool EndFrame();
   const DeviceStats& stats() const { return stats_; }
   void ResetStats() { stats_ = {}; }
 
