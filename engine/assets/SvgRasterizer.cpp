@@ -160,19 +160,24 @@ std::shared_ptr<SvgTexture> SvgTexture::FromBytes(std::vector<char> bytes, std::
   t->name_ = std::move(name);
   t->bytes_ = std::make_shared<const std::vector<char>>(std::move(bytes));
   t->SetReferenceSize(static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)));
-  const float scale = std::min(gDefaultScale, t->MaxScale());
+  t->StartRaster(gDefaultScale);
+  return t;
+}
+
+void SvgTexture::StartRaster(float scale) {
+  surface();  // one raster on its way at a time
+  scale = std::min(scale, MaxScale());
   auto job = std::make_shared<Job>();
-  t->job_ = job;
-  t->pendingScale_ = scale;
-  t->MarkPending();
-  WorkerPool::Shared().Submit([job, svg = t->bytes_, pw = t->PixelsAt(scale, t->width()), ph = t->PixelsAt(scale, t->height())] {
+  job_ = job;
+  pendingScale_ = scale;
+  MarkPending();
+  WorkerPool::Shared().Submit([job, svg = bytes_, pw = PixelsAt(scale, width()), ph = PixelsAt(scale, height())] {
     Raster r = MakeRaster(*svg, pw, ph);
     std::lock_guard lock(job->mutex);
     job->raster = std::move(r);
     job->done = true;
     job->finished.notify_all();
   });
-  return t;
 }
 
 void SvgTexture::Settle() const {
@@ -190,7 +195,9 @@ void SvgTexture::Settle() const {
 
 void SvgTexture::Take(Raster& r, float scale) {
   if (!r.pixels) {
-    // Only a document the size parser accepted gets here: show the fault where the art was.
+    // A new size that fails keeps the pixels there are. A first raster that fails (only a
+    // document the size parser accepted gets here) shows the fault where the art was.
+    if (rasterizeCount_ > 0) return;
     LogError(name_ + ": the SVG could not be drawn (" + r.error + ")");
     ShowPlaceholder();
     return;
@@ -218,27 +225,20 @@ int SvgTexture::PixelsAt(float scale, int side) const {
   return std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * scale)));
 }
 
-bool SvgTexture::Rasterize(float scale) {
-  surface();
-  scale = std::min(scale, MaxScale());
-  Raster r = MakeRaster(*bytes_, PixelsAt(scale, width()), PixelsAt(scale, height()));
-  if (!r.pixels) return false;
-  Take(r, scale);
-  return true;
-}
-
 void SvgTexture::RequestScale(float scale) {
   requested_ = std::max(requested_, scale);
 }
 
-void SvgTexture::ApplyRequests() {
+bool SvgTexture::ApplyRequests() {
   surface();
-  if (requested_ <= 0) return;
+  if (requested_ <= 0) return false;
   const float want = std::min(Quantize(requested_), MaxScale());
   requested_ = 0;
   const float have = rasterScale();
   // Up by a fifth, or down by half: worth a new raster (small swings, as in a pulse, are not).
-  if (want > have * 1.2f || want < have / 2) Rasterize(want);
+  if (want <= have * 1.2f && want >= have / 2) return false;
+  StartRaster(want);
+  return true;
 }
 
 }  // namespace engine

@@ -7,9 +7,10 @@
 // fifth above or half below the current raster; a raster never exceeds kMaxPixels on a side.
 //
 // Speed: rasters come from the raster cache when it has them (engine/assets/RasterCache.h), and
-// are drawn into it otherwise. The first raster is made on the shared worker pool, so the SVGs
-// of a scene rasterise side by side while the scene loads; the texture's pixels are waited for
-// at their first use, or by WaitForRasters() (the scene manager calls it when a load is done).
+// are drawn into it otherwise. Rasters are made on the shared worker pool, so the SVGs of a
+// scene (or those a frame asks for anew) rasterise side by side; the texture keeps its old
+// pixels until the new ones are waited for, at their first use or by WaitForRasters() (the
+// scene manager calls it when a load is done).
 #pragma once
 
 #include <memory>
@@ -38,7 +39,7 @@ class SvgTexture : public Texture {
 
   ~SvgTexture() override;
   void RequestScale(float scale) override;
-  void ApplyRequests() override;
+  bool ApplyRequests() override;
   // Rasters made so far (drawn or read from the cache), and whether the current one was read.
   int rasterizeCount() const;
   bool rasterFromCache() const;
@@ -50,7 +51,7 @@ class SvgTexture : public Texture {
   void Settle() const override;
   void Take(Raster& raster, float scale);
   int PixelsAt(float scale, int side) const;
-  bool Rasterize(float scale);
+  void StartRaster(float scale);
   static float Quantize(float scale);
   float MaxScale() const;
   std::shared_ptr<const std::vector<char>> bytes_;

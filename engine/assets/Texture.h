@@ -63,7 +63,8 @@ class Texture {
   // pixels per reference pixel. The renderer asks every frame; ApplyRequests() (between
   // frames) re-rasterises when the largest request left the current raster by a big step.
   virtual void RequestScale(float scale) { (void)scale; }
-  virtual void ApplyRequests() {}
+  // True when a new raster was started (its pixels arrive by the next use of surface()).
+  virtual bool ApplyRequests() { return false; }
   float rasterScale() const {
     if (pending_) Settle();
     return rasterScale_;

@@ -64,7 +64,10 @@ class FrameRenderer {
   void Collect(World& world);
   void BuildCollected(World& world, const Camera& camera, Vec2 targetSize, DrawList& out);
   void DrawCamera(World& world, Camera& camera);
+  void BuildScreen(Vec2 size);
   void DrawScreen(Vec2 size);
+  void SortCameras(World& world);
+  void AskForRasters(World& world);
   void Blur(const RenderTexture& picture, float strength, Vec2 size);
 
   RenderDevice& device_;
@@ -77,6 +80,7 @@ class FrameRenderer {
   std::vector<Found> renderers_;
   std::vector<std::pair<ScreenDrawer*, std::uint32_t>> drawers_;
   std::vector<Item> items_;
+  std::vector<Camera*> cameras_;
   DrawList list_;
   static constexpr int kBlurLevels = 5;  // strength 1: 1/32 of the screen's size
   std::shared_ptr<RenderTexture> blurPicture_, blurFull_;

@@ -2,7 +2,6 @@
 #include "engine/render/RenderDevice.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/CellCut.h"
+#include "engine/render/PngWriter.h"
 
 namespace engine {
 
@@ -117,15 +117,19 @@ SDL_Texture* RenderDevice::Bind(const Texture* texture, bool silhouette) {
 }
 
 void RenderDevice::SetTarget(const Texture* renderTexture) {
-  SDL_SetRenderTarget(renderer_, renderTexture ? Bind(renderTexture) : nullptr);
+  SDL_Texture* target = renderTexture ? Bind(renderTexture) : nullptr;
+  SDL_SetRenderTarget(renderer_, target);
+  if (record_) Recorded(DeviceCall::Kind::Target, target);
   targetSize_ = renderTexture ? Vec2{static_cast<float>(renderTexture->width()), static_cast<float>(renderTexture->height())}
                               : outputSize();
 }
 
 void RenderDevice::Clear(Color c) {
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
-  SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  const SDL_Color color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderClear(renderer_);
+  if (record_) Recorded(DeviceCall::Kind::Clear, nullptr).color = color;
 }
 
 namespace {
@@ -163,15 +167,32 @@ void RenderDevice::Submit(const DrawList& list) {
     if (NeedsCutting(v.data(), idx.data() + b.firstIndex, b.indexCount, size)) {
       Cut(v.data(), idx.data() + b.firstIndex, b.indexCount, size);
       if (!cutIndices_.empty())
-        SDL_RenderGeometry(renderer_, tex, cutVertices_.data(), static_cast<int>(cutVertices_.size()), cutIndices_.data(),
-                           static_cast<int>(cutIndices_.size()));
+        Geometry(tex, cutVertices_.data(), static_cast<int>(cutVertices_.size()), cutIndices_.data(),
+                 static_cast<int>(cutIndices_.size()));
     } else {
-      SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data() + b.firstIndex,
-                         static_cast<int>(b.indexCount));
+      Geometry(tex, v.data(), static_cast<int>(v.size()), idx.data() + b.firstIndex, static_cast<int>(b.indexCount));
     }
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(b.indexCount / 3);
   }
+}
+
+DeviceCall& RenderDevice::Recorded(DeviceCall::Kind kind, SDL_Texture* texture) {
+  DeviceCall& call = record_->emplace_back();
+  call.kind = kind;
+  call.texture = texture;
+  return call;
+}
+
+void RenderDevice::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* idx, int indexCount) {
+  SDL_RenderGeometry(renderer_, texture, v, vertexCount, idx, indexCount);
+  if (!record_) return;
+  // Only the vertices the call's indices reach, renumbered, so a replay copies no more.
+  DeviceCall& call = Recorded(DeviceCall::Kind::Geometry, texture);
+  int lo = vertexCount, hi = -1;
+  for (int i = 0; i < indexCount; ++i) lo = std::min(lo, idx[i]), hi = std::max(hi, idx[i]);
+  if (hi >= lo) call.vertices.assign(v + lo, v + hi + 1);
+  for (int i = 0; i < indexCount; ++i) call.indices.push_back(idx[i] - lo);
 }
 
 void RenderDevice::Blit(const Texture* source, float alpha, bool blend) {
@@ -181,6 +202,11 @@ void RenderDevice::Blit(const Texture* source, float alpha, bool blend) {
   SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(Clamp01(alpha) * 255)));
   SDL_RenderCopy(renderer_, tex, nullptr, nullptr);
+  if (record_) {
+    DeviceCall& call = Recorded(DeviceCall::Kind::Copy, tex);
+    call.alpha = static_cast<Uint8>(std::lround(Clamp01(alpha) * 255));
+    call.blend = blend;
+  }
   SDL_SetTextureAlphaMod(tex, 255);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   ++stats_.drawCalls;
@@ -206,8 +232,7 @@ bool RenderDevice::SavePng(const std::string& path, std::string& error) {
     error = std::string("the frame could not be read back: ") + SDL_GetError();
     return false;
   }
-  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) error = path + ": " + IMG_GetError();
+  const bool ok = WritePng(*s, path, error);
   SDL_FreeSurface(s);
   return ok;
 }
@@ -215,11 +240,7 @@ bool RenderDevice::SavePng(const std::string& path, std::string& error) {
 bool RenderDevice::EndFrame() {
   // Re-rasterising here (not during drawing) keeps a frame's batches on one raster.
   bool rasterised = false;
-  for (const Texture* t : usedThisFrame_) {
-    const std::uint32_t before = t->version();
-    const_cast<Texture*>(t)->ApplyRequests();
-    rasterised |= t->version() != before;
-  }
+  for (const Texture* t : usedThisFrame_) rasterised |= const_cast<Texture*>(t)->ApplyRequests();
   usedThisFrame_.clear();
   if (frame_ % 60 == 0) {
     for (auto it = cache_.begin(); it != cache_.end();) {

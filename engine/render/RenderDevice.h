@@ -28,6 +28,19 @@ struct DeviceStats {
   int triangles = 0;
 };
 
+// One call the device made to SDL's renderer, as recorded for a benchmark's raw twin to replay
+// with nothing of the engine in between (see RenderDevice::Record).
+struct DeviceCall {
+  enum class Kind { Target, Clear, Geometry, Copy };
+  Kind kind = Kind::Geometry;
+  SDL_Texture* texture = nullptr;  // the target (null: the screen), the texture sampled or copied
+  SDL_Color color{};               // Clear
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  Uint8 alpha = 255;               // Copy
+  bool blend = true;               // Copy
+};
+
 class RenderDevice {
  public:
   static constexpr std::uint64_t kEvictFrames = 300;
@@ -67,6 +80,8 @@ class RenderDevice {
   // True when a texture drawn this frame re-rasterised (the frame showed its old pixels).
   bool EndFrame();
   const DeviceStats& stats() const { return stats_; }
+  // Appends every call made to SDL from now on to `calls` (null: stops recording).
+  void Record(std::vector<DeviceCall>* calls) { record_ = calls; }
   void ResetStats() { stats_ = {}; }
 
  private:
@@ -93,6 +108,9 @@ class RenderDevice {
   bool software_ = false;
   Vec2 targetSize_;
   mutable Vec2 screenSize_;
+  std::vector<DeviceCall>* record_ = nullptr;
+  DeviceCall& Recorded(DeviceCall::Kind kind, SDL_Texture* texture);
+  void Geometry(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* idx, int indexCount);
   std::vector<SDL_Vertex> cutVertices_;
   std::vector<int> cutIndices_;
 };
