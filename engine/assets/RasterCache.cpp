@@ -54,8 +54,9 @@ fs::path RasterCache::DefaultFolder() {
 }
 
 const RasterCache& RasterCache::Shared() {
-  static const RasterCache cache(DefaultFolder());
-  return cache;
+  // Never destroyed: worker jobs still finishing while the process exits may use it.
+  static const RasterCache* cache = new RasterCache(DefaultFolder());
+  return *cache;
 }
 
 RasterCache::RasterCache(fs::path folder) : folder_(std::move(folder)) {}
