@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
   // The window first: without a display that is said at once, before the scene starts its sound.
   std::unique_ptr<engine::Window> window;
   if (!options->headless) {
-    window = engine::Window::Open("Quibbo", options->width, options->height, error);
+    window = engine::Window::Open("Quibbo", options->width, options->height, options->fullscreen, error);
     if (!window) {
       std::fprintf(stderr, "quibbo: %s; to run without one: quibbo --headless --scene %s --frames 120 --screenshot out.png\n",
                    error.c_str(), options->scene.c_str());
