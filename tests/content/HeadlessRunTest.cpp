@@ -58,6 +58,9 @@ class HeadlessRun : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(HeadlessRun, TheLastPictureIsTheOneEveryFrameDrawingEndsWith) {
+  // The menu plays its opening once per run of the game: a first run of the scene, unused, so
+  // the two compared start from the same history.
+  SDL_FreeSurface(LastPicture(GetParam(), false));
   SDL_Surface* every = LastPicture(GetParam(), true);
   SDL_Surface* last = LastPicture(GetParam(), false);
   ASSERT_TRUE(every && last);
