@@ -47,7 +47,29 @@ RenderDevice::~RenderDevice() {
   SDL_FreeSurface(surface_);
 }
 
-Vec2 RenderDevice::outputSize() const {
+Vec2 RenderDevice::outputSize() const { return view_.whole ? FullOutputSize() : view_.size; }
+
+void RenderDevice::SetScreenView(const ScreenView& view) {
+  view_ = view;
+  if (drawingToScreen_) {
+    ApplyScreenView();
+    targetSize_ = outputSize();
+  }
+}
+
+void RenderDevice::ApplyScreenView() {
+  if (view_.whole) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    return;
+  }
+  // SDL's viewports count from the top left.
+  const Vec2 full = FullOutputSize();
+  const SDL_Rect r{static_cast<int>(view_.origin.x), static_cast<int>(full.y - view_.origin.y - view_.size.y),
+                   static_cast<int>(view_.size.x), static_cast<int>(view_.size.y)};
+  SDL_RenderSetViewport(renderer_, &r);
+}
+
+Vec2 RenderDevice::FullOutputSize() const {
   if (surface_) return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
   // SDL answers with the render target's size while one is set: the screen's is the one it
   // gave when none was.
@@ -120,6 +142,8 @@ void RenderDevice::SetTarget(const Texture* renderTexture) {
   SDL_Texture* target = renderTexture ? Bind(renderTexture) : nullptr;
   SDL_SetRenderTarget(renderer_, target);
   if (record_) Recorded(DeviceCall::Kind::Target, target);
+  drawingToScreen_ = renderTexture == nullptr;
+  if (drawingToScreen_) ApplyScreenView();
   targetSize_ = renderTexture ? Vec2{static_cast<float>(renderTexture->width()), static_cast<float>(renderTexture->height())}
                               : outputSize();
 }
@@ -127,9 +151,18 @@ void RenderDevice::SetTarget(const Texture* renderTexture) {
 void RenderDevice::Clear(Color c) {
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
   const SDL_Color color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+  if (record_) Recorded(DeviceCall::Kind::Clear, nullptr).color = color;  // a letterbox's bars are not replayed
+  if (drawingToScreen_ && !view_.whole) {
+    // A clear ignores the viewport: the bars go black and the view takes the colour.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_, nullptr);
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderClear(renderer_);
-  if (record_) Recorded(DeviceCall::Kind::Clear, nullptr).color = color;
 }
 
 namespace {
@@ -215,7 +248,8 @@ void RenderDevice::Blit(const Texture* source, float alpha, bool blend) {
 SDL_Surface* RenderDevice::ReadPixels() {
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, nullptr);
-  const Vec2 size = outputSize();
+  SDL_RenderSetViewport(renderer_, nullptr);  // the whole screen, bars and all
+  const Vec2 size = FullOutputSize();
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
                                                     SDL_PIXELFORMAT_ARGB8888);
   if (out && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) != 0) {
@@ -223,6 +257,7 @@ SDL_Surface* RenderDevice::ReadPixels() {
     out = nullptr;
   }
   SDL_SetRenderTarget(renderer_, previous);
+  if (!previous) ApplyScreenView();
   return out;
 }
 

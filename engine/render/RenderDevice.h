@@ -16,6 +16,7 @@
 #include <SDL2/SDL_render.h>
 
 #include "engine/base/Math.h"
+#include "engine/render/Letterbox.h"
 
 
 namespace engine {
@@ -55,8 +56,12 @@ class RenderDevice {
 
   SDL_Renderer* sdl() const { return renderer_; }
   bool headless() const { return surface_ != nullptr; }
-  // The size of the screen target in pixels (whichever target is set).
+  // The size of the screen target in pixels (whichever render target is set): the view's when
+  // one is set.
   Vec2 outputSize() const;
+  // Draws the screen into this part of it only (a letterbox; origin bottom left, pixels), the
+  // rest black; `whole` views the whole screen again. Screenshots keep the bars.
+  void SetScreenView(const ScreenView& view);
   // Headless only: a new surface of this size (the picture is lost).
   void ResizeHeadless(int width, int height);
 
@@ -111,6 +116,10 @@ class RenderDevice {
   std::vector<DeviceCall>* record_ = nullptr;
   DeviceCall& Recorded(DeviceCall::Kind kind, SDL_Texture* texture);
   void Geometry(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* idx, int indexCount);
+  ScreenView view_;
+  bool drawingToScreen_ = true;
+  Vec2 FullOutputSize() const;
+  void ApplyScreenView();
   std::vector<SDL_Vertex> cutVertices_;
   std::vector<int> cutIndices_;
 };
