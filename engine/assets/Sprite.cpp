@@ -48,18 +48,20 @@ bool ReadSidecar(AssetDatabase& db, const std::string& path, Sprite& sprite, std
     return false;
   }
   if (auto it = j.find("pixelsPerUnit"); it != j.end()) {
-    if (!it->is_number() || it->get<float>() <= 0) {
+    float ppu = 0;
+    if (!JsonFloat(*it, ppu) || ppu <= 0) {
       error = sidecar + ": pixelsPerUnit: expected a number above 0";
       return false;
     }
-    sprite.pixelsPerUnit = it->get<float>();
+    sprite.pixelsPerUnit = ppu;
   }
   if (auto it = j.find("pivot"); it != j.end()) {
-    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+    Vec2 pivot;
+    if (!it->is_array() || it->size() != 2 || !JsonFloat((*it)[0], pivot.x) || !JsonFloat((*it)[1], pivot.y)) {
       error = sidecar + ": pivot: expected [x, y]";
       return false;
     }
-    sprite.pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    sprite.pivot = pivot;
   }
   return true;
 }
