@@ -19,13 +19,19 @@
 namespace quibbo {
 
 const std::vector<std::string>& BuildList() {
-  // The five scenes of the game, then the developers' showcases; one per line.
+  // The five scenes of the game; one per line.
   static const std::vector<std::string> kScenes = {
       "MainMenu",
       "TracingMinigame",
       "MatchingMinigame",
       "MemoryMinigame",
       "ColoringMinigame",
+  };
+  return kScenes;
+}
+
+const std::vector<std::string>& Showcases() {
+  static const std::vector<std::string> kScenes = {
       "CoreDemo",
       "Sandbox",
       "MonsterParade",
@@ -49,6 +55,7 @@ void SetUpWorld(engine::World& world) {
   demo::RegisterSandboxTap(world.types());
   demo::RegisterSandboxBackKey(world.types());
   world.scenes().SetBuildList(BuildList());
+  world.scenes().SetShowcases(Showcases());
 }
 
 }  // namespace quibbo

@@ -9,8 +9,10 @@ namespace engine { class World; }
 
 namespace quibbo {
 
-// The scenes the game can load by name: the five of the game and the developers' showcases.
+// The scenes the game can load by name: the five of the game, and the developers' showcases
+// (content/scenes/showcases/), which open with `--scene` but are no part of the game.
 const std::vector<std::string>& BuildList();
+const std::vector<std::string>& Showcases();
 void SetUpWorld(engine::World& world);
 
 }  // namespace quibbo

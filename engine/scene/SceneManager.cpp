@@ -14,8 +14,6 @@
 namespace engine {
 namespace {
 
-std::string SceneFile(const std::string& name) { return "scenes/" + name + ".json"; }
-
 // Every string in the document that names a file an asset loader knows.
 void CollectAssets(const Json& j, const AssetDatabase& db, std::vector<std::string>& out) {
   if (j.is_string()) {
@@ -44,7 +42,13 @@ SceneManager::SceneManager(World& world) : world_(world) {}
 SceneManager::~SceneManager() = default;
 
 bool SceneManager::HasScene(const std::string& name) const {
-  return std::find(buildList_.begin(), buildList_.end(), name) != buildList_.end();
+  return std::find(buildList_.begin(), buildList_.end(), name) != buildList_.end() ||
+         std::find(showcases_.begin(), showcases_.end(), name) != showcases_.end();
+}
+
+std::string SceneManager::SceneFile(const std::string& name) const {
+  const bool showcase = std::find(showcases_.begin(), showcases_.end(), name) != showcases_.end();
+  return (showcase ? "scenes/showcases/" : "scenes/") + name + ".json";
 }
 
 const std::string& SceneManager::activeSceneName() const { return world_.activeScene().name(); }

@@ -1,5 +1,6 @@
 // SceneManager: the build list of scenes, and loading them — at once, at the end of the frame,
-// or in the background with progress. Scene files are content/scenes/<name>.json.
+// or in the background with progress. Scene files are content/scenes/<name>.json
+// (the developers' showcases: content/scenes/showcases/<name>.json).
 //
 // A background load does its work a slice per frame at the scene-change step of the frame loop:
 //
@@ -43,6 +44,10 @@ class SceneManager {
 
   void SetBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
   const std::vector<std::string>& buildList() const { return buildList_; }
+  // Scenes for the people who work on the game: loadable by name like the build list's, but
+  // kept apart from it, in content/scenes/showcases/.
+  void SetShowcases(std::vector<std::string> names) { showcases_ = std::move(names); }
+  const std::vector<std::string>& showcases() const { return showcases_; }
   bool HasScene(const std::string& name) const;
 
   // Replaces the regular scene now; Awake/OnEnable of the new objects run inside. False (with
@@ -66,7 +71,10 @@ class SceneManager {
   void Advance(Job& job);
 
   World& world_;
+  std::string SceneFile(const std::string& name) const;
+
   std::vector<std::string> buildList_;
+  std::vector<std::string> showcases_;
   std::string pendingImmediate_;
   std::vector<std::unique_ptr<Job>> jobs_;
 };

@@ -2,6 +2,7 @@
 // prefab, animation clip and controller, with no fault reported.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/GameSetup.h"
@@ -43,9 +44,15 @@ TEST_F(AuthoredContent, AnimationControllersAndTheirClipsLoad) {
   }
 }
 
-TEST_F(AuthoredContent, EveryScenePresentInTheBuildListLoads) {
-  for (const auto& name : quibbo::BuildList()) {
-    if (!fs::exists(fs::path(QUIBBO_CONTENT_DIR) / "scenes" / (name + ".json"))) continue;  // not authored yet
+TEST_F(AuthoredContent, EveryScenePresentInTheBuildListAndEveryShowcaseLoads) {
+  std::vector<std::string> names = quibbo::BuildList();
+  names.insert(names.end(), quibbo::Showcases().begin(), quibbo::Showcases().end());
+  for (const auto& name : names) {
+    if (!w->scenes().HasScene(name)) continue;
+    const bool showcase = std::find(quibbo::Showcases().begin(), quibbo::Showcases().end(), name) !=
+                          quibbo::Showcases().end();
+    const fs::path file = fs::path(QUIBBO_CONTENT_DIR) / "scenes" / (showcase ? "showcases" : "") / (name + ".json");
+    if (!fs::exists(file)) continue;  // not authored yet
     test::LogCapture logs;
     std::vector<std::string> errors;
     EXPECT_TRUE(w->scenes().LoadSceneNow(name, &errors)) << name;

@@ -16,7 +16,7 @@ using engine::Vec2;
 class UiSandbox : public ::testing::Test {
  protected:
   void SetUp() override {
-    w->scenes().SetBuildList({"UiSandbox"});
+    w->scenes().SetShowcases({"UiSandbox"});
     std::vector<std::string> errors;
     ASSERT_TRUE(w->scenes().LoadSceneNow("UiSandbox", &errors)) << (errors.empty() ? "" : errors[0]);
     w.Step();
