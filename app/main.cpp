@@ -14,6 +14,7 @@
 
 #include "app/GameSetup.h"
 #include "app/RunOptions.h"
+#include "core/util/Utils.h"
 #include "engine/assets/SvgRasterizer.h"
 #include "engine/frame/World.h"
 #include "engine/input/InputScript.h"
@@ -113,6 +114,9 @@ int main(int argc, char** argv) {
   config.seed = options->seeded ? options->seed
                                 : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   engine::World world(config);
+  // The game's shuffles draw from a generator of their own; a seeded run seeds it too, so a
+  // recorded session deals the same cards again.
+  if (options->seeded) quibbo::Utils::rng().seed(options->seed);
   quibbo::SetUpWorld(world);
   if (!options->language.empty()) world.settings().SetInt("LANGUAGE", options->language == "pa" ? 1 : 0);
   // SVG art is first rasterised for this screen: 10 world units tall, 100 user units each.

@@ -1,12 +1,13 @@
-// Frame cost of the engine's object model: 10 000 behaviours, each with an Update and an idle
-// routine, stepped by the frame loop — against a hand-written loop making the same calls — and
-// heap allocations per steady-state frame.
+// Frame cost of the engine's object model: 10 000 behaviours (times the argument), each with an
+// Update and an idle routine, stepped by the frame loop — against a hand-written loop making the
+// same calls and resumes — and heap allocations per steady-state frame.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "engine/frame/World.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchSummary.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ struct Idle : engine::Component {
 
 void EngineFrame(benchmark::State& state) {
   engine::World world;
-  for (int i = 0; i < kBehaviours; ++i) {
+  const auto count = kBehaviours * state.range(0);
+  for (int i = 0; i < count; ++i) {
     auto* c = world.CreateGameObject("b")->AddComponent<Idle>();
     c->StartCoroutine(Idle::Forever(&c->ticks));
   }
@@ -39,14 +41,15 @@ void EngineFrame(benchmark::State& state) {
   }
   state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
 }
-BENCHMARK(EngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 // The same calls without the engine: a virtual Update and a coroutine resume per behaviour.
 void HandWrittenLoop(benchmark::State& state) {
   engine::World world;  // only to own the objects
   std::vector<Idle*> behaviours;
   std::vector<engine::Routine> routines;
-  for (int i = 0; i < kBehaviours; ++i) {
+  const auto count = kBehaviours * state.range(0);
+  for (int i = 0; i < count; ++i) {
     auto* c = world.CreateGameObject("b")->AddComponent<Idle>();
     behaviours.push_back(c);
     routines.push_back(Idle::Forever(&c->ticks));
@@ -58,8 +61,11 @@ void HandWrittenLoop(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(HandWrittenLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HandWrittenLoop)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bench::RunAndSummarise(argc, argv, {{"routines_10k_behaviours", "EngineFrame/1", "HandWrittenLoop/1", 1.5}},
+                                {{"routines_allocations", "EngineFrame/1", "allocs/frame", "allocs/frame", 0}});
+}

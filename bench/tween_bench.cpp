@@ -1,4 +1,5 @@
-// Frame cost of the tween engine: 5 000 playing position tweens stepped by the frame loop,
+// Frame cost of the tween engine: 5 000 (times the argument) ping-pong position tweens stepped by
+// the frame loop,
 // against a hand-written loop that advances and interpolates the same values and writes the
 // same transforms — and heap allocations per steady-state frame.
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include "core/util/Utils.h"
 #include "engine/frame/World.h"
 #include "support/AllocationCounter.h"
+#include "support/BenchSummary.h"
 
 namespace {
 
@@ -21,7 +23,8 @@ engine::Vec3 To(int i) { return {static_cast<float>(i % 13), static_cast<float>(
 
 void EngineFrame(benchmark::State& state) {
   engine::World world;
-  for (int i = 0; i < kTweens; ++i) {
+  const auto count = kTweens * state.range(0);
+  for (int i = 0; i < count; ++i) {
     auto* t = world.CreateGameObject("t")->AddComponent<quibbo::PositionTween>();
     t->to = To(i);
     t->playbackTime = PlaybackTime(i);
@@ -38,7 +41,7 @@ void EngineFrame(benchmark::State& state) {
   state.counters["allocs/frame"] =
       static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
 }
-BENCHMARK(EngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 // The same work without the engine: advance, ping-pong, curve, interpolate, write the transform.
 void HandWrittenLoop(benchmark::State& state) {
@@ -50,7 +53,8 @@ void HandWrittenLoop(benchmark::State& state) {
     bool backward;
   };
   std::vector<Item> items;
-  for (int i = 0; i < kTweens; ++i)
+  const auto count = kTweens * state.range(0);
+  for (int i = 0; i < count; ++i)
     items.push_back({&world.CreateGameObject("t")->transform(), {}, To(i), PlaybackTime(i), 0, false});
   const quibbo::EasingCurve curve = quibbo::Utils::CreateLinearCurve();
   for (auto _ : state) {
@@ -68,8 +72,11 @@ void HandWrittenLoop(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(HandWrittenLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HandWrittenLoop)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bench::RunAndSummarise(argc, argv, {{"tweens_5k_ping_pong", "EngineFrame/1", "HandWrittenLoop/1", 1.5}},
+                                {{"tweens_allocations", "EngineFrame/1", "allocs/frame", "allocs/frame", 0}});
+}

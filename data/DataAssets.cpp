@@ -3,6 +3,7 @@
 
 #include "data/AudioLibraryReader.h"
 #include "data/LocalizationReader.h"
+#include "data/MatchingAppDataReader.h"
 #include "data/ShapesReader.h"
 
 namespace quibbo {
@@ -11,6 +12,7 @@ void RegisterDataAssets(engine::AssetDatabase& db) {
   RegisterAudioLibraryLoader(db);
   RegisterLocalizationLoader(db);
   RegisterShapesLoader(db);
+  RegisterMatchingAppDataLoader(db);
 }
 
 }  // namespace quibbo

@@ -2,11 +2,13 @@
 #include "games/GamesTypes.h"
 
 #include "engine/registry/TypeRegistry.h"
+#include "games/memory/MemoryTypes.h"
 
 namespace quibbo {
 
 void RegisterGamesTypes(engine::TypeRegistry& r) {
   (void)r;
+  RegisterMemoryTypes(r);
 }
 
 }  // namespace quibbo

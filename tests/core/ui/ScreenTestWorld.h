@@ -18,8 +18,9 @@
 
 namespace test {
 
-// Scenes of the screen framework's own tests (tests/core/ui/content/scenes).
-inline std::filesystem::path ScreenTestContent() { return std::filesystem::path(__FILE__).parent_path() / "content"; }
+// Scenes of the screen framework's own tests (tests/core/ui/content/scenes). Not found from
+// __FILE__, which a compiler cache may make relative to the build folder.
+inline std::filesystem::path ScreenTestContent() { return std::filesystem::path(QUIBBO_TESTS_DIR) / "core/ui/content"; }
 
 class ScreenTestWorld {
  public:

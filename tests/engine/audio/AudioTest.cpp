@@ -24,7 +24,7 @@ using engine::AudioRecord;
 using engine::AudioSource;
 
 // tone_half.ogg: 0.5 s of a 440 Hz tone, 22050 Hz mono (oggenc -q 0 of a generated WAV).
-const fs::path kFixtures = fs::path(__FILE__).parent_path() / "data";
+const fs::path kFixtures = fs::path(QUIBBO_TESTS_DIR) / "engine/audio/data";
 
 void WriteWav(const fs::path& file, int rate, int channels, int frames) {
   std::ofstream out(file, std::ios::binary);
