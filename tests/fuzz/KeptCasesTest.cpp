@@ -14,6 +14,14 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path kKept = fs::path(QUIBBO_FUZZ_DIR) / "regressions";
 
+}  // namespace
+
+namespace fuzz {
+void PrintTo(const Reader& r, std::ostream* out) { *out << r.name; }
+}  // namespace fuzz
+
+namespace {
+
 class KeptCases : public ::testing::TestWithParam<fuzz::Reader> {};
 
 TEST_P(KeptCases, AreReadWithoutAFault) {
@@ -32,8 +40,10 @@ INSTANTIATE_TEST_SUITE_P(Readers, KeptCases, ::testing::ValuesIn(fuzz::Readers()
 
 TEST(KeptCases, EveryFolderNamesAReader) {
   if (!fs::is_directory(kKept)) return;
-  for (const auto& entry : fs::directory_iterator(kKept))
-    if (entry.is_directory()) EXPECT_TRUE(fuzz::FindReader(entry.path().filename().string())) << entry.path() << " is no reader's";
+  for (const auto& entry : fs::directory_iterator(kKept)) {
+    if (!entry.is_directory()) continue;
+    EXPECT_TRUE(fuzz::FindReader(entry.path().filename().string())) << entry.path() << " is no reader's";
+  }
 }
 
 }  // namespace
