@@ -43,9 +43,11 @@ struct Reader {
     return false;
   }
   bool OnlyKeys(const Json& j, const std::string& place, std::initializer_list<const char*> allowed) {
-    for (const auto& [key, value] : j.items())
+    for (const auto& item : j.items()) {
+      const std::string& key = item.key();
       if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
         return Fail(place, "unknown key \"" + key + "\"");
+    }
     return true;
   }
 };

@@ -34,9 +34,11 @@ bool Fail(std::string& error, const std::string& place, const std::string& what)
 }
 
 bool CheckKeys(std::string& error, const Json& j, const std::string& place, std::initializer_list<const char*> allowed) {
-  for (const auto& [key, value] : j.items())
+  for (const auto& item : j.items()) {
+    const std::string& key = item.key();
     if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
       return Fail(error, place, "unknown key \"" + key + "\"");
+  }
   return true;
 }
 

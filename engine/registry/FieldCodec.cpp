@@ -236,12 +236,13 @@ void ReadEvent(BoundEvent& out, const Json& j, LoadContext& ctx) {
         case ValueKind::String: { std::string s2; if (ReadString(s2, aj, ctx)) v = Value::Of(s2); break; }
         case ValueKind::Vec2: { Vec2 p; if (ReadVec(&p.x, 2, aj, ctx)) v = Value::Of(p); break; }
         case ValueKind::Object: {
-          v.kind = ValueKind::Object;
+          // Set first: a prefab path fills the reference at once, an id at the end of the file.
+          l->arg.kind = ValueKind::Object;
           ReadObjectRef(aj, ctx, [l](GameObject* g) { l->arg.object = Ref<GameObject>(g); });
           break;
         }
       }
-      l->arg = v;
+      if (m->arg != ValueKind::Object) l->arg = v;
     }
     LoadContext::Scope t(ctx, ".target");
     const TypeInfo* needed = type;

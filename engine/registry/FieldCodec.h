@@ -80,15 +80,15 @@ void ReadValue(F& out, const Json& j, LoadContext& ctx) {
   } else if constexpr (IsRef<F>::value) {
     using Target = typename IsRef<F>::Target;
     F* slot = &out;
-    ReadObjectRef(j, ctx, [slot, &ctx](GameObject* g) {
-      if constexpr (std::is_same_v<Target, GameObject>) {
-        *slot = Ref<GameObject>(g);
-      } else {
+    if constexpr (std::is_same_v<Target, GameObject>) {
+      ReadObjectRef(j, ctx, [slot](GameObject* g) { *slot = Ref<GameObject>(g); });
+    } else {
+      ReadObjectRef(j, ctx, [slot, &ctx](GameObject* g) {
         Target* c = g ? g->GetComponent<Target>() : nullptr;
         if (g && !c) ctx.Error("object \"" + g->name() + "\" has no component of the type this field needs");
         *slot = Ref<Target>(c);
-      }
-    });
+      });
+    }
   } else if constexpr (IsShared<F>::value) {
     if (j.is_null()) { out.reset(); return; }
     std::string path;

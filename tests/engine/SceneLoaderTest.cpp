@@ -18,7 +18,9 @@ struct Target : engine::Component {
   float lastFloat = 0;
   std::string lastString;
   Mood lastMood = Mood::CALM;
+  engine::GameObject* lastObject = nullptr;
   void Hit() { ++hits; }
+  void TakeObject(engine::GameObject* g) { lastObject = g; }
   void TakeFloat(float f) { lastFloat = f; }
   void TakeString(std::string s) { lastString = std::move(s); }
   void TakeMood(Mood m) { lastMood = m; }
@@ -64,7 +66,8 @@ class SceneFiles : public ::testing::Test {
         .Method("Hit", &Target::Hit)
         .Method("TakeFloat", &Target::TakeFloat)
         .Method("TakeString", &Target::TakeString)
-        .Method("TakeMood", &Target::TakeMood);
+        .Method("TakeMood", &Target::TakeMood)
+        .Method("TakeObject", &Target::TakeObject);
     r.Component<Holder>("Holder")
         .Field("count", &Holder::count)
         .Field("speed", &Holder::speed)
@@ -111,6 +114,7 @@ class SceneFiles : public ::testing::Test {
 };
 
 TEST_F(SceneFiles, FieldsReferencesAndEventsResolve) {
+  Write("prefabs/kid.json", R"({ "root": { "name": "KidTemplate" } })");
   ASSERT_TRUE(Load(R"({
     // comments are allowed
     "objects": [
@@ -119,7 +123,8 @@ TEST_F(SceneFiles, FieldsReferencesAndEventsResolve) {
             "point": [1, 2], "tint": "#FF000080", "other": "#t", "target": "#t", "targets": ["#t", "#k/Kid"],
             "onFire": [ { "target": "#t", "method": "Target.Hit" },
                         { "target": "#t", "method": "Target.TakeString", "arg": "fixed" },
-                        { "target": "#t", "method": "Target.TakeMood", "arg": "HAPPY" } ],
+                        { "target": "#t", "method": "Target.TakeMood", "arg": "HAPPY" },
+                        { "target": "#t", "method": "Target.TakeObject", "arg": "prefabs/kid.json" } ],
             "onValue": [ { "target": "#t", "method": "Target.TakeFloat" } ] } ] },
       { "id": "t", "name": "T", "components": [ { "type": "Target" } ] },
       { "id": "k", "name": "K", "active": false, "children": [ { "name": "Kid", "components": [ { "type": "Target" } ] } ] }
@@ -143,6 +148,8 @@ TEST_F(SceneFiles, FieldsReferencesAndEventsResolve) {
   EXPECT_EQ(t->hits, 1);
   EXPECT_EQ(t->lastString, "fixed");
   EXPECT_EQ(t->lastMood, Mood::HAPPY);
+  ASSERT_NE(t->lastObject, nullptr) << "a prefab as the argument: its template";
+  EXPECT_EQ(t->lastObject->name(), "KidTemplate");
   h->onValue.Invoke(0.75f);
   EXPECT_FLOAT_EQ(t->lastFloat, 0.75f);
 }
