@@ -18,6 +18,7 @@ const char* RunOptionsHelp() {
          "  --language en|pa    narration language (stored in the settings)\n"
          "  --settings PATH     settings file (default: the user's data folder)\n"
          "  --content DIR       content folder (default: the one built in)\n"
+         "  --events PATH       write what the game does, one JSON line each\n"
          "  --help              this text\n";
 }
 
@@ -55,6 +56,7 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
     else if (a == "--input") { if (!value(o.inputScript)) return std::nullopt; }
     else if (a == "--settings") { if (!value(o.settings)) return std::nullopt; }
     else if (a == "--content") { if (!value(o.content)) return std::nullopt; }
+    else if (a == "--events") { if (!value(o.events)) return std::nullopt; }
     else if (a == "--language") {
       if (!value(o.language)) return std::nullopt;
       if (o.language != "en" && o.language != "pa") { error = "--language takes en or pa"; return std::nullopt; }

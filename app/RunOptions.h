@@ -21,6 +21,7 @@ struct RunOptions {
   std::string language;       // "en" or "pa": sets the stored narration language
   std::string settings;       // settings file (default: the user's data folder)
   std::string content;        // content folder (default: the one built in)
+  std::string events;         // event log, one JSON object a line (engine/input/FORMAT.md)
   bool help = false;
 };
 

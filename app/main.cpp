@@ -114,6 +114,11 @@ int main(int argc, char** argv) {
   config.seed = options->seeded ? options->seed
                                 : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   engine::World world(config);
+  // Opened first, so that the settings the command line sets are in it too.
+  if (!options->events.empty() && !world.events().OpenFile(options->events, error)) {
+    std::fprintf(stderr, "quibbo: the event log %s\n", error.c_str());
+    return 2;
+  }
   // The game's shuffles draw from a generator of their own; a seeded run seeds it too, so a
   // recorded session deals the same cards again.
   if (options->seeded) quibbo::Utils::rng().seed(options->seed);

@@ -2,6 +2,7 @@
 #include "data/DataAssets.h"
 
 #include "data/AudioLibraryReader.h"
+#include "data/ColoringShapesReader.h"
 #include "data/LocalizationReader.h"
 #include "data/MatchingAppDataReader.h"
 #include "data/ShapesReader.h"
@@ -13,6 +14,7 @@ void RegisterDataAssets(engine::AssetDatabase& db) {
   RegisterLocalizationLoader(db);
   RegisterShapesLoader(db);
   RegisterMatchingAppDataLoader(db);
+  RegisterColoringShapesLoader(db);
 }
 
 }  // namespace quibbo

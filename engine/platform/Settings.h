@@ -26,6 +26,8 @@
 
 namespace engine {
 
+class EventLog;
+
 class Settings {
  public:
   static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
@@ -53,6 +55,9 @@ class Settings {
   // False when the write failed (the change stays in memory and is tried again next time).
   bool Save();
   bool dirty() const { return dirty_; }
+  // Every change (a new or different value, a deletion) is reported there from now on; the
+  // log must outlive the store (the world owns both).
+  void ReportChangesTo(EventLog* log) { events_ = log; }
   const std::filesystem::path& path() const { return path_; }
   // True when what is at the path was left alone (see the table above): Save writes nothing.
   bool leftAlone() const { return leftAlone_; }
@@ -67,6 +72,7 @@ class Settings {
   bool dirty_ = false;
   bool leftAlone_ = false;
   bool reportedWriteFailure_ = false;
+  EventLog* events_ = nullptr;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/shell/GameManager.h"
 #include "core/audio/AudioHolder.h"
 #include "core/tween/AlphaTween.h"
 #include "core/tween/RotationTween.h"
@@ -317,6 +318,7 @@ engine::Routine MemoryMinigameScreen::Narration(engine::Ref<MatchingAppPiece> pi
 // ---- the win ---------------------------------------------------------------------------------
 
 void MemoryMinigameScreen::OnVictory() {
+  GameManager::LogMemoryComplete(TAG_TO_LOAD);
   if (IsRoutineActive(kLilWin)) CancelRoutine(kLilWin);
   const engine::Ref<ConfettiPSystemController> confetti = confettiSystem;
   StartRoutine(kLilWin, SampleWinRoutine(), {}, [confetti] {
