@@ -16,7 +16,8 @@ struct RunOptions {
   std::uint32_t seed = 0;     // 0: seeded from the clock
   bool seeded = false;
   std::string screenshot;     // PNG of the last frame
-  int width = 1920, height = 1080;
+  int width = 1920, height = 1080;  // a window is made smaller to fit the screen
+  bool fullscreen = false;
   std::string inputScript;
   std::string language;       // "en" or "pa": sets the stored narration language
   std::string settings;       // settings file (default: the user's data folder)

@@ -5,6 +5,8 @@
 #include "core/ui/screens/MenuController.h"
 #include "core/util/Utils.h"
 #include "engine/registry/TypeRegistry.h"
+#include "games/coloring/ColoringGameScreen.h"
+#include "games/memory/MemoryMinigameScreen.h"
 #include "games/tracing/ShapeSelectScreen.h"
 
 namespace quibbo {
@@ -35,12 +37,12 @@ void MainScreen::LoadMatchingMinigame(const std::string& tag) {
 }
 
 void MainScreen::LoadColoringMinigame(const std::string& tag) {
-  (void)tag;
+  ColoringGameScreen::TAG_TO_LOAD = tag;
   Launch(Utils::Constants::COLORING_MINIGAME_SCENE, "coloring");
 }
 
 void MainScreen::LoadMemoryGame(const std::string& tag) {
-  (void)tag;
+  MemoryMinigameScreen::TAG_TO_LOAD = tag;
   Launch(Utils::Constants::MEMORY_MINIGAME_SCENE, "memory");
 }
 

@@ -51,7 +51,9 @@ std::vector<int> PolygonMesh2D::Triangulate(const std::vector<engine::Vec2>& poi
       out.push_back(ring[next] + offset);
       ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
       guard = 0;
-      if (i >= ring.size()) i = 0;
+      // Go on from the next corner but one: ears taken round the outline, not all from one
+      // corner, give triangles of a fair shape instead of a fan of slivers (which rasterise badly).
+      i = ring.empty() ? 0 : (i + 1) % ring.size();
     } else {
       ++guard;
       i = (i + 1) % m;

@@ -31,7 +31,9 @@ void ShapeSelectScreen::Open(const std::string& tag) {
   currentTag = tag;
   for (const auto& w : widgets)
     if (ShapeSelectScreenItem* tile = w.Get()) tile->Show(tag);
-  if (MenuController* controller = menuController.Get()) controller->OpenScreen(this);
+  // Switching groups while the picker shows must not stack it a second time.
+  MenuController* controller = menuController.Get();
+  if (controller && controller->currentScreen.Get() != this) controller->OpenScreen(this);
 }
 
 void ShapeSelectScreen::Tapped(const std::string& tag, int index) {
