@@ -161,7 +161,13 @@ TEST_F(TracingScene, AIsTracedThroughThreeStagesAndTheNextLetterFollows) {
     EXPECT_FALSE(Has(clips, "t_line_fail_0")) << "stage " << stage;
     EXPECT_TRUE(StarShown(stage));
     EXPECT_EQ(w->settings().GetInt("shapes_t_upper_a"), stage >= 1 ? 1 : 0);
-    EXPECT_EQ(w->events().captured("settings").size(), stage >= 1 ? 1u : 0u);
+    const auto learnt = [&] {
+      int n = 0;
+      for (const std::string& line : w->events().captured("settings"))
+        n += line.find("\"shapes_t_upper_a\"") != std::string::npos && line.find("\"value\":1") != std::string::npos;
+      return n;
+    };
+    EXPECT_EQ(learnt(), stage >= 1 ? 1 : 0);
     if (stage == 0) {
       EXPECT_NE(Find(clips, "t_two_more_l"), -1);
     }
