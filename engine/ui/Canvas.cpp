@@ -20,7 +20,7 @@
 namespace engine {
 namespace {
 
-LiveList<Canvas>& Live() {
+LiveList<Canvas>& LiveCanvases() {
   static LiveList<Canvas> live;
   return live;
 }
@@ -44,12 +44,12 @@ std::vector<int> HierarchyKey(const Transform& t) {
 void Canvas::Awake() { EnsureRectTransform(gameObject()); }
 
 void Canvas::OnEnable() {
-  Live().Add(this);
+  LiveCanvases().Add(this);
   FitToScreen(world().input().screenSize());
   EventSystem::Ensure(world());
 }
 
-void Canvas::OnDisable() { Live().Remove(this); }
+void Canvas::OnDisable() { LiveCanvases().Remove(this); }
 
 bool Canvas::isRootCanvas() const { return &rootCanvas() == this; }
 
@@ -134,7 +134,7 @@ std::vector<Canvas*> Canvas::RootCanvases(World& world) {
     std::vector<int> key;
   };
   std::vector<Keyed> found;
-  for (const Ref<Canvas>& r : Live().items()) {
+  for (const Ref<Canvas>& r : LiveCanvases().items()) {
     Canvas* c = r.Get();
     if (c && &c->world() == &world && c->isActiveAndEnabled() && c->isRootCanvas())
       found.push_back({c, c->screenOrder(), HierarchyKey(c->transform())});

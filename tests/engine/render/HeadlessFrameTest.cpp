@@ -131,7 +131,7 @@ TEST(RenderTargets, AnOffScreenCameraLeavesTheScreenTargetAndSizeAsTheyWere) {
   EXPECT_EQ(viewport.w, 200);
   EXPECT_EQ(viewport.h, 100);
   for (auto [x, y] : {std::pair{0, 0}, {199, 0}, {0, 99}, {199, 99}, {100, 50}})
-    EXPECT_GT(PixelAt(screen, x, y).r, 200) << x << ", " << y;
+    EXPECT_GT(PixelFromBottom(screen, x, y).r, 200) << x << ", " << y;
   device->SetTarget(cam->targetTexture.get());
   EXPECT_EQ(device->outputSize(), (engine::Vec2{200, 100}));
   device->SetTarget(nullptr);
