@@ -215,7 +215,8 @@ TEST_F(ColoringGame, ThePromptSpeaksTheChildsLanguageAndHomeGoesBackToTheMenu) {
   // Everything the screen says is in Punjabi: the intro and the prompt.
   EXPECT_EQ(Logged("audio", R"("language":"pa","channel":"ColoringScreen")"), Logged("audio", R"("channel":"ColoringScreen")"));
   Tap(Ui("ColoringScreen/Home"));
-  Seconds(4);  // the fader darkens, the menu loads behind it
+  // The fader darkens and loads the menu behind it, a slice of its assets a frame.
+  for (int frame = 0; frame < 600 && Logged("scene", "MainMenu") == 0; ++frame) w.Step();
   EXPECT_EQ(Logged("scene", "MainMenu"), 1);
 }
 

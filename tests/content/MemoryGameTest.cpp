@@ -227,7 +227,8 @@ TEST_F(MemoryGame, PairsAreNamedInTheChildsLanguageAndHomeGoesBackToTheMenu) {
   EXPECT_EQ(Logged("audio", R"("key":")" + word + R"(")", R"("language":"pa")"), 1) << word;
 
   Tap(Ui("MemoryScreen/Home"));
-  Seconds(4);  // the fader darkens, the menu loads behind it
+  // The fader darkens and loads the menu behind it, a slice of its assets a frame.
+  for (int frame = 0; frame < 600 && Logged("scene", "MainMenu") == 0; ++frame) w.Step();
   EXPECT_EQ(Logged("scene", "MainMenu"), 1);
   EXPECT_GE(Logged("stop", R"("key":"bg_memory")"), 1);  // the game's music fades out
 }
