@@ -47,7 +47,29 @@ RenderDevice::~RenderDevice() {
   SDL_FreeSurface(surface_);
 }
 
-Vec2 RenderDevice::outputSize() const {
+Vec2 RenderDevice::outputSize() const { return view_.whole ? FullOutputSize() : view_.size; }
+
+void RenderDevice::SetScreenView(const ScreenView& view) {
+  view_ = view;
+  if (drawingToScreen_) {
+    ApplyScreenView();
+    targetSize_ = outputSize();
+  }
+}
+
+void RenderDevice::ApplyScreenView() {
+  if (view_.whole) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    return;
+  }
+  // SDL's viewports count from the top left.
+  const Vec2 full = FullOutputSize();
+  const SDL_Rect r{static_cast<int>(view_.origin.x), static_cast<int>(full.y - view_.origin.y - view_.size.y),
+                   static_cast<int>(view_.size.x), static_cast<int>(view_.size.y)};
+  SDL_RenderSetViewport(renderer_, &r);
+}
+
+Vec2 RenderDevice::FullOutputSize() const {
   if (surface_) return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -113,12 +135,23 @@ SDL_Texture* RenderDevice::Bind(const Texture* texture, bool silhouette) {
 
 void RenderDevice::SetTarget(const Texture* renderTexture) {
   SDL_SetRenderTarget(renderer_, renderTexture ? Bind(renderTexture) : nullptr);
+  drawingToScreen_ = renderTexture == nullptr;
+  if (drawingToScreen_) ApplyScreenView();
   targetSize_ = renderTexture ? Vec2{static_cast<float>(renderTexture->width()), static_cast<float>(renderTexture->height())}
                               : outputSize();
 }
 
 void RenderDevice::Clear(Color c) {
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
+  if (drawingToScreen_ && !view_.whole) {
+    // A clear ignores the viewport: the bars go black and the view takes the colour.
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    SDL_RenderFillRect(renderer_, nullptr);
+    return;
+  }
   SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
   SDL_RenderClear(renderer_);
 }
@@ -184,7 +217,8 @@ void RenderDevice::Blit(const Texture* source, float alpha, bool blend) {
 SDL_Surface* RenderDevice::ReadPixels() {
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, nullptr);
-  const Vec2 size = outputSize();
+  SDL_RenderSetViewport(renderer_, nullptr);  // the whole screen, bars and all
+  const Vec2 size = FullOutputSize();
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
                                                     SDL_PIXELFORMAT_ARGB8888);
   if (out && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) != 0) {
@@ -192,6 +226,7 @@ SDL_Surface* RenderDevice::ReadPixels() {
     out = nullptr;
   }
   SDL_SetRenderTarget(renderer_, previous);
+  if (!previous) ApplyScreenView();
   return out;
 }
 

@@ -16,6 +16,7 @@
 #include <SDL2/SDL_render.h>
 
 #include "engine/base/Math.h"
+#include "engine/render/Letterbox.h"
 
 
 namespace engine {
@@ -42,8 +43,11 @@ class RenderDevice {
 
   SDL_Renderer* sdl() const { return renderer_; }
   bool headless() const { return surface_ != nullptr; }
-  // The size of the screen target in pixels.
+  // The size of the screen target in pixels: the view's when one is set.
   Vec2 outputSize() const;
+  // Draws the screen into this part of it only (a letterbox; origin bottom left, pixels), the
+  // rest black; `whole` views the whole screen again. Screenshots keep the bars.
+  void SetScreenView(const ScreenView& view);
   // Headless only: a new surface of this size (the picture is lost).
   void ResizeHeadless(int width, int height);
 
@@ -91,6 +95,10 @@ class RenderDevice {
   DeviceStats stats_;
   bool software_ = false;
   Vec2 targetSize_;
+  ScreenView view_;
+  bool drawingToScreen_ = true;
+  Vec2 FullOutputSize() const;
+  void ApplyScreenView();
   std::vector<SDL_Vertex> cutVertices_;
   std::vector<int> cutIndices_;
 };
