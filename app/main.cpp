@@ -24,6 +24,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/SceneManager.h"
+#include "games/tracing/TracingGameScreen.h"
 
 #ifndef QUIBBO_CONTENT_DIR
 #define QUIBBO_CONTENT_DIR "content"
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
   if (options->seeded) quibbo::Utils::rng().seed(options->seed);
   quibbo::SetUpWorld(world);
   if (!options->language.empty()) world.settings().SetInt("LANGUAGE", options->language == "pa" ? 1 : 0);
+  if (!options->group.empty()) quibbo::TracingGameScreen::TAG_TO_LOAD = options->group;
   // SVG art is first rasterised for this screen: 10 world units tall, 100 user units each.
   engine::SvgTexture::SetDefaultScale(static_cast<float>(options->height) / 1000.f);
   world.input().SetScreenSize(engine::LetterboxView({static_cast<float>(options->width), static_cast<float>(options->height)}).size);
