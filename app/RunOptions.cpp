@@ -8,7 +8,7 @@ namespace quibbo {
 const char* RunOptionsHelp() {
   return "usage: quibbo [flags]\n"
          "  --scene NAME        scene to start in (default MainMenu)\n"
-         "  --headless          no window: render into memory (with --screenshot)\n"
+         "  --headless          no window: only the last frame is drawn, into memory (with --screenshot)\n"
          "  --frames N          stop after N frames (headless default 600)\n"
          "  --frame-time S      a fixed frame time in seconds instead of real time\n"
          "  --seed N            seed of the random source (default: the clock)\n"

@@ -21,6 +21,7 @@
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/HeadlessRun.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/SceneManager.h"
@@ -48,16 +49,14 @@ int RunHeadless(engine::World& world, const quibbo::RunOptions& o, engine::Input
     return 1;
   }
   engine::FrameRenderer renderer(*device);
-  renderer.Attach(world);
   device->SetScreenView(engine::LetterboxView(device->outputSize()));
   world.input().SetScreenSize(device->outputSize());
-  const int frames = o.frames > 0 ? o.frames : 600;
-  const float dt = o.frameTime > 0 ? o.frameTime : 1.f / 60.f;
-  for (int i = 0; i < frames; ++i) {
-    script.Feed(world.time().frameCount + 1, world.input());
-    world.Step(dt);
-  }
-  world.onRender = nullptr;
+  engine::HeadlessRun run;
+  run.frames = o.frames > 0 ? o.frames : 600;
+  run.frameSeconds = o.frameTime > 0 ? o.frameTime : 1.f / 60.f;
+  run.keepLastPicture = !o.screenshot.empty();
+  run.beforeFrame = [&script](engine::World& w) { script.Feed(w.time().frameCount + 1, w.input()); };
+  engine::RunHeadless(world, renderer, run);
   return WriteScreenshot(*device, o.screenshot) ? 0 : 1;
 }
 
