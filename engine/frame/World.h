@@ -39,6 +39,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Settings.h"
+#include "engine/routine/RoutineTable.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -104,7 +105,7 @@ class World {
   // Drawn at step 8 of every frame; the media layer installs it.
   std::function<void(World&)> onRender;
   bool InEndOfFrameStep() const { return inEndOfFrame_; }
-  // A routine waits for the end of a frame: the end-of-frame step will look at the schedulers.
+  // A routine waits for the end of a frame: the end-of-frame step will resume it.
   void RequestEndOfFramePass() { endOfFrameWanted_ = true; }
 
   // Used by the scene manager: swaps in a new regular scene, destroying the old one's objects.
@@ -117,8 +118,7 @@ class World {
   void MoveToScene(GameObject& root, Scene& scene, bool activate = true);
 
   // Bookkeeping for the frame loop's lists.
-  std::ptrdiff_t RegisterScheduler(RoutineScheduler* s);
-  void UnregisterScheduler(std::ptrdiff_t slot);
+  RoutineTable& routineTable() { return routineTable_; }
   void ComponentBecameLive(Component& c);
   void ComponentStoppedLive(Component& c);
   void AwakeAndEnable(Component& c);
@@ -135,6 +135,7 @@ class World {
   static T* FindIn(const Scene& s, bool includeInactive);
 
   WorldConfig config_;
+  RoutineTable routineTable_{*this};  // outlives every object, whose teardown drops routines
   Time time_;
   Input input_;
   Random random_;
@@ -156,8 +157,6 @@ class World {
   template <class F>
   void CallEach(int list, F call);
   std::vector<Ref<Component>> pendingStart_;
-  std::vector<RoutineScheduler*> schedulers_;
-  bool schedulersHaveHoles_ = false;
   std::vector<Ref<Object>> pendingDestroy_;
   struct Timed { Ref<Object> target; double at; };
   std::vector<Timed> timedDestroy_;
