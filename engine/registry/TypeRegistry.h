@@ -38,24 +38,35 @@ class TypeBuilder {
 
   template <class F>
   TypeBuilder& Field(std::string name, F T::*member) {
-    info_.fields.push_back(
-        {std::move(name),
-         [member](void* o, const Json& j, LoadContext& ctx) { ReadValue(Self(o)->*member, j, ctx); },
-         [member](const void* s, void* d, const CloneContext& ctx) { CopyValue(CSelf(s)->*member, Self(d)->*member, ctx); }});
+    FieldInfo f{std::move(name),
+                [member](void* o, const Json& j, LoadContext& ctx) { ReadValue(Self(o)->*member, j, ctx); },
+                [member](const void* s, void* d, const CloneContext& ctx) { CopyValue(CSelf(s)->*member, Self(d)->*member, ctx); },
+                {}};
+    if constexpr (IsAnimatable<F>())
+      f.animate = [member](void* o, const float* v, int n) { return AnimateValue(Self(o)->*member, v, n); };
+    info_.fields.push_back(std::move(f));
     return *this;
   }
   // A field read and written through accessors (values only; never references).
   template <class F, class G, class S>
   TypeBuilder& Property(std::string name, G getter, S setter) {
-    info_.fields.push_back({std::move(name),
-                            [getter, setter](void* o, const Json& j, LoadContext& ctx) {
-                              F v = (Self(o)->*getter)();
-                              ReadValue(v, j, ctx);
-                              (Self(o)->*setter)(v);
-                            },
-                            [getter, setter](const void* s, void* d, const CloneContext&) {
-                              (Self(d)->*setter)((CSelf(s)->*getter)());
-                            }});
+    FieldInfo f{std::move(name),
+                [getter, setter](void* o, const Json& j, LoadContext& ctx) {
+                  F v = (Self(o)->*getter)();
+                  ReadValue(v, j, ctx);
+                  (Self(o)->*setter)(v);
+                },
+                [getter, setter](const void* s, void* d, const CloneContext&) { (Self(d)->*setter)((CSelf(s)->*getter)()); },
+                {}};
+    if constexpr (IsAnimatable<F>()) {
+      f.animate = [getter, setter](void* o, const float* values, int n) {
+        F v = (Self(o)->*getter)();
+        if (!AnimateValue(v, values, n)) return false;
+        (Self(o)->*setter)(v);
+        return true;
+      };
+    }
+    info_.fields.push_back(std::move(f));
     return *this;
   }
 

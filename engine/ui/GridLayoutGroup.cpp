@@ -41,7 +41,7 @@ LayoutSizes GridLayoutGroup::CalculateSizes(Axis axis) const {
 }
 
 void GridLayoutGroup::SetLayout() {
-  const auto children = LayoutChildren();
+  const auto& children = LayoutChildren();
   const int n = static_cast<int>(children.size());
   if (n == 0) return;
   const int count = std::max(1, constraintCount);

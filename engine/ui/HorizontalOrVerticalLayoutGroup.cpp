@@ -26,7 +26,7 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateSizes(Axis axis) const {
   const float pad = static_cast<float>(PaddingTotal(axis));
   const bool main = IsMainAxis(axis);
   LayoutSizes total{pad, pad, 0};
-  const auto children = LayoutChildren();
+  const auto& children = LayoutChildren();
   for (const RectTransform* c : children) {
     const LayoutSizes s = ChildSizes(*c, axis);
     if (main) {
@@ -47,14 +47,18 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateSizes(Axis axis) const {
   return total;
 }
 
-void HorizontalOrVerticalLayoutGroup::LayAlong(Axis axis, const std::vector<RectTransform*>& children) const {
+void HorizontalOrVerticalLayoutGroup::LayAlong(Axis axis, const std::vector<RectTransform*>& children,
+                                               bool reversed) const {
+  const std::size_t n = children.size();
+  auto child = [&](std::size_t k) { return children[reversed ? n - 1 - k : k]; };
   const bool control = axis == Axis::Horizontal ? childControlWidth : childControlHeight;
   const float size = AxisOf(rectTransform().size(), axis);
   const float inner = size - static_cast<float>(PaddingTotal(axis));
   const float align = AlignmentFraction(axis);
 
   if (!IsMainAxis(axis)) {
-    for (RectTransform* c : children) {
+    for (std::size_t k = 0; k < n; ++k) {
+      RectTransform* c = child(k);
       const LayoutSizes s = ChildSizes(*c, axis);
       const float space = std::max(s.min, std::min(inner, s.flexible > 0 ? size : s.preferred));
       const float start = StartOffset(axis, space);
@@ -74,7 +78,8 @@ void HorizontalOrVerticalLayoutGroup::LayAlong(Axis axis, const std::vector<Rect
   }
   // Between min and preferred as the room allows: preferred once there is enough.
   if (total.min != total.preferred) minToPreferred = Clamp01((size - total.min) / (total.preferred - total.min));
-  for (RectTransform* c : children) {
+  for (std::size_t k = 0; k < n; ++k) {
+    RectTransform* c = child(k);
     const LayoutSizes s = ChildSizes(*c, axis);
     const float slot = Lerp(s.min, s.preferred, minToPreferred) + s.flexible * perFlexible;
     if (control) SetChildAlongAxis(*c, axis, position, slot);
@@ -84,10 +89,10 @@ void HorizontalOrVerticalLayoutGroup::LayAlong(Axis axis, const std::vector<Rect
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
-  auto children = LayoutChildren();
-  if (reverseArrangement) std::reverse(children.begin(), children.end());
-  LayAlong(Axis::Horizontal, children);
-  LayAlong(Axis::Vertical, children);
+  // Sizes asked while placing refill the same buffer with the same children, in the same order.
+  const auto& children = LayoutChildren();
+  LayAlong(Axis::Horizontal, children, reverseArrangement);
+  LayAlong(Axis::Vertical, children, reverseArrangement);
 }
 
 void RegisterHorizontalOrVerticalLayoutGroup(TypeRegistry& r) {

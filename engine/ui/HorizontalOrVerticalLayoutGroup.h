@@ -30,7 +30,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  private:
   bool IsMainAxis(Axis axis) const { return (axis == Axis::Vertical) == isVertical(); }
   LayoutSizes ChildSizes(const RectTransform& child, Axis axis) const;
-  void LayAlong(Axis axis, const std::vector<RectTransform*>& children) const;
+  // `reversed`: the children are placed last sibling first.
+  void LayAlong(Axis axis, const std::vector<RectTransform*>& children, bool reversed) const;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

@@ -38,8 +38,9 @@ class LayoutGroup : public Behaviour {
 
  protected:
   RectTransform& rectTransform() const;
-  // The children the group places, in sibling order.
-  std::vector<RectTransform*> LayoutChildren() const;
+  // The children the group places, in sibling order, in the group's own buffer, which the next
+  // call refills with the same children (a frame's layout allocates nothing once it has run).
+  const std::vector<RectTransform*>& LayoutChildren() const;
   // Where a block of `required` units starts along `axis`, measured from the left or top edge.
   float StartOffset(Axis axis, float required) const;
   // 0..1 along the axis (left to right, top to bottom).
@@ -49,6 +50,9 @@ class LayoutGroup : public Behaviour {
   // Places `child` `position` units from the left or top edge; with a size, sizes it too.
   static void SetChildAlongAxis(RectTransform& child, Axis axis, float position);
   static void SetChildAlongAxis(RectTransform& child, Axis axis, float position, float size);
+
+ private:
+  mutable std::vector<RectTransform*> children_;
 };
 
 void RegisterLayoutGroup(TypeRegistry& r);
