@@ -2,6 +2,7 @@
 #include "app/GameSetup.h"
 
 #include "app/AppTypes.h"
+#include "app/shell/ShellTypes.h"
 #include "app/demo/DemoBeat.h"
 #include "app/demo/SandboxBackKey.h"
 #include "app/demo/SandboxDrag.h"
@@ -47,6 +48,7 @@ void SetUpWorld(engine::World& world) {
   RegisterCoreTypes(world.types());
   RegisterDataAssets(world.assets());
   RegisterVfxDataLoader(world.assets());
+  RegisterShellTypes(world.types());
   RegisterGamesTypes(world.types());
   RegisterAppTypes(world.types());
   demo::RegisterDemoTypes(world.types());

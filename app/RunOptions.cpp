@@ -13,11 +13,13 @@ const char* RunOptionsHelp() {
          "  --frame-time S      a fixed frame time in seconds instead of real time\n"
          "  --seed N            seed of the random source (default: the clock)\n"
          "  --screenshot PATH   write the last frame as a PNG\n"
-         "  --window WxH        window size in pixels (default 1920x1080)\n"
+         "  --window WxH        window size in pixels (default 1920x1080, made smaller to fit the screen)\n"
+         "  --fullscreen        start in fullscreen (F11 switches between window and fullscreen)\n"
          "  --input PATH        recorded input script to play\n"
          "  --language en|pa    narration language (stored in the settings)\n"
          "  --settings PATH     settings file (default: the user's data folder)\n"
          "  --content DIR       content folder (default: the one built in)\n"
+         "  --events PATH       write what the game does, one JSON line each\n"
          "  --help              this text\n";
 }
 
@@ -47,6 +49,7 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
     double d = 0;
     if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--headless") o.headless = true;
+    else if (a == "--fullscreen") o.fullscreen = true;
     else if (a == "--scene") { if (!value(o.scene)) return std::nullopt; }
     else if (a == "--frames") { if (!number(d, 0)) return std::nullopt; o.frames = static_cast<int>(d); }
     else if (a == "--frame-time") { if (!number(d, 0)) return std::nullopt; o.frameTime = static_cast<float>(d); }
@@ -55,6 +58,7 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
     else if (a == "--input") { if (!value(o.inputScript)) return std::nullopt; }
     else if (a == "--settings") { if (!value(o.settings)) return std::nullopt; }
     else if (a == "--content") { if (!value(o.content)) return std::nullopt; }
+    else if (a == "--events") { if (!value(o.events)) return std::nullopt; }
     else if (a == "--language") {
       if (!value(o.language)) return std::nullopt;
       if (o.language != "en" && o.language != "pa") { error = "--language takes en or pa"; return std::nullopt; }

@@ -16,11 +16,13 @@ struct RunOptions {
   std::uint32_t seed = 0;     // 0: seeded from the clock
   bool seeded = false;
   std::string screenshot;     // PNG of the last frame
-  int width = 1920, height = 1080;
+  int width = 1920, height = 1080;  // a window is made smaller to fit the screen
+  bool fullscreen = false;
   std::string inputScript;
   std::string language;       // "en" or "pa": sets the stored narration language
   std::string settings;       // settings file (default: the user's data folder)
   std::string content;        // content folder (default: the one built in)
+  std::string events;         // event log, one JSON object a line (engine/input/FORMAT.md)
   bool help = false;
 };
 

@@ -14,6 +14,7 @@
 
 #include "app/GameSetup.h"
 #include "app/RunOptions.h"
+#include "core/util/Utils.h"
 #include "engine/assets/SvgRasterizer.h"
 #include "engine/frame/World.h"
 #include "engine/input/InputScript.h"
@@ -113,6 +114,14 @@ int main(int argc, char** argv) {
   config.seed = options->seeded ? options->seed
                                 : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   engine::World world(config);
+  // Opened first, so that the settings the command line sets are in it too.
+  if (!options->events.empty() && !world.events().OpenFile(options->events, error)) {
+    std::fprintf(stderr, "quibbo: the event log %s\n", error.c_str());
+    return 2;
+  }
+  // The game's shuffles draw from a generator of their own; a seeded run seeds it too, so a
+  // recorded session deals the same cards again.
+  if (options->seeded) quibbo::Utils::rng().seed(options->seed);
   quibbo::SetUpWorld(world);
   if (!options->language.empty()) world.settings().SetInt("LANGUAGE", options->language == "pa" ? 1 : 0);
   // SVG art is first rasterised for this screen: 10 world units tall, 100 user units each.
@@ -133,7 +142,7 @@ int main(int argc, char** argv) {
   // The window first: without a display that is said at once, before the scene starts its sound.
   std::unique_ptr<engine::Window> window;
   if (!options->headless) {
-    window = engine::Window::Open("Quibbo", options->width, options->height, error);
+    window = engine::Window::Open("Quibbo", options->width, options->height, options->fullscreen, error);
     if (!window) {
       std::fprintf(stderr, "quibbo: %s; to run without one: quibbo --headless --scene %s --frames 120 --screenshot out.png\n",
                    error.c_str(), options->scene.c_str());

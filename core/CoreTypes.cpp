@@ -2,6 +2,7 @@
 #include "core/CoreTypes.h"
 
 #include "core/audio/AudioHolder.h"
+#include "core/characters/CharactersTypes.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/routines/RoutinesBase.h"
 #include "core/timing/TimingTypes.h"
@@ -27,6 +28,7 @@ void RegisterCoreTypes(engine::TypeRegistry& r) {
   RegisterItems3DTypes(r);
   RegisterVfxTypes(r);
   RegisterScreenFrameworkTypes(r);
+  RegisterCharactersTypes(r);
 }
 
 }  // namespace quibbo

@@ -2,7 +2,9 @@
 #include "data/DataAssets.h"
 
 #include "data/AudioLibraryReader.h"
+#include "data/ColoringShapesReader.h"
 #include "data/LocalizationReader.h"
+#include "data/MatchingAppDataReader.h"
 #include "data/ShapesReader.h"
 
 namespace quibbo {
@@ -11,6 +13,8 @@ void RegisterDataAssets(engine::AssetDatabase& db) {
   RegisterAudioLibraryLoader(db);
   RegisterLocalizationLoader(db);
   RegisterShapesLoader(db);
+  RegisterMatchingAppDataLoader(db);
+  RegisterColoringShapesLoader(db);
 }
 
 }  // namespace quibbo

@@ -2,11 +2,18 @@
 #include "games/GamesTypes.h"
 
 #include "engine/registry/TypeRegistry.h"
+#include "games/coloring/ColoringTypes.h"
+#include "games/feeding/FeedingTypes.h"
+#include "games/memory/MemoryTypes.h"
+#include "games/tracing/ShapeSelectTypes.h"
 
 namespace quibbo {
 
 void RegisterGamesTypes(engine::TypeRegistry& r) {
-  (void)r;
+  RegisterShapeSelectTypes(r);
+  RegisterMemoryTypes(r);
+  RegisterColoringTypes(r);
+  RegisterFeedingTypes(r);
 }
 
 }  // namespace quibbo

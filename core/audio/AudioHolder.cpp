@@ -32,12 +32,14 @@ float AudioHolder::PlaySfxOneShotTracked(const std::string& type, engine::AudioS
   if (entry == fastAccess.end()) return 0;
   auto tracked = currentPlayedPool.find(type);
   if (tracked != currentPlayedPool.end() && !(tracked->second.progress() > entry->second->repeatThreshold)) return 0;
-  const AudioClipPtr clip = entry->second->GetClip(language, clipIndex);
+  ClipPick picked;
+  const AudioClipPtr clip = entry->second->GetClip(language, clipIndex, &picked);
   if (!clip) return 0;
   // A replay keeps the duration of the clip that started the tracking, even for another variant.
   if (tracked != currentPlayedPool.end()) tracked->second.durationLeft = tracked->second.duration;
   else currentPlayedPool.emplace(type, CachedAudioData{clip->length(), clip->length()});
   channel->PlayOneShot(clip, volume);
+  world().events().Audio(type, picked.index, LanguageCode(picked.language), channel->gameObject().name(), volume);
   return clip->length();
 }
 
@@ -45,9 +47,9 @@ float AudioHolder::PlaySelfSfxOneShotTracked(const std::string& type, float volu
   return PlaySfxOneShotTracked(type, source.Get(), volume, language, clipIndex);
 }
 
-AudioClipPtr AudioHolder::GetAudioClip(const std::string& type, Language language, int clipIndex) {
+AudioClipPtr AudioHolder::GetAudioClip(const std::string& type, Language language, int clipIndex, ClipPick* picked) {
   auto entry = fastAccess.find(type);
-  return entry == fastAccess.end() ? nullptr : entry->second->GetClip(language, clipIndex);
+  return entry == fastAccess.end() ? nullptr : entry->second->GetClip(language, clipIndex, picked);
 }
 
 void AudioHolder::FixedUpdate() {
@@ -67,7 +69,8 @@ void AudioHolder::FixedUpdate() {
 
 std::shared_ptr<BGAudio> AudioHolder::PlayBGAudio(const std::string& type, bool repeat, float volume, float fadeInTime,
                                                   Language language, int clipIndex) {
-  const AudioClipPtr clip = GetAudioClip(type, language, clipIndex);
+  ClipPick picked;
+  const AudioClipPtr clip = GetAudioClip(type, language, clipIndex, &picked);
   if (!clip) return nullptr;
   auto* channel = gameObject().AddComponent<engine::AudioSource>();
   channel->clip = clip;
@@ -86,6 +89,7 @@ std::shared_ptr<BGAudio> AudioHolder::PlayBGAudio(const std::string& type, bool 
   bg->clip = clip;
   bg->volumeTween = engine::Ref<VolumeTween>(tween);
   channel->Play();
+  world().events().Audio(type, picked.index, LanguageCode(picked.language), engine::EventLog::kBackgroundChannel, volume);
   // A track that ends by itself fades out over its fade-in time and falls silent with its clip.
   if (!repeat) bg->playbackRoutine = StartCoroutine(EndOfTrack(bg, clip->length() - tween->playbackTime));
   currentlyPlayingBG.push_back(bg);
@@ -113,6 +117,7 @@ void AudioHolder::StopBGAudio(const std::shared_ptr<BGAudio>& bgAudio, float fad
   if (!bgAudio || !Listed(bgAudio) || IsDestroyRequested() || gameObject().IsDestroyRequested()) return;
   if (VolumeTween* tween = bgAudio->volumeTween.Get()) tween->playbackTime = fadeOutTime;
   if (bgAudio->playbackRoutine) StopCoroutine(bgAudio->playbackRoutine);
+  world().events().Stop(bgAudio->type, engine::EventLog::kBackgroundChannel);
   StartFadeOut(bgAudio);
 }
 

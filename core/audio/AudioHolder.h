@@ -1,7 +1,8 @@
 // AudioHolder: the app-wide audio player. It indexes the audio libraries by key, plays sound
 // effects and narration as one-shots on any audio channel behind a replay guard, plays
 // background tracks on channels of their own with volume fades, reads the narration language,
-// and sets the mixer's three volume levels. Everyone reaches it through `instance`.
+// and sets the mixer's three volume levels. Everyone reaches it through `instance`. What it
+// plays and stops goes to the world's event log.
 //
 // Replay guard, per key (tracking runs in fixed steps of 0.02 s):
 //
@@ -74,7 +75,7 @@ class AudioHolder : public engine::Behaviour {
   // The same on the player's own channel.
   float PlaySelfSfxOneShotTracked(const std::string& type, float volume, Language language, int clipIndex);
   // The entry's pick (Language passed on as it is), or none for a key not in the index.
-  AudioClipPtr GetAudioClip(const std::string& type, Language language, int clipIndex);
+  AudioClipPtr GetAudioClip(const std::string& type, Language language, int clipIndex, ClipPick* picked = nullptr);
 
   // Starts a background track on a new channel of this object, fading in over `fadeInTime`
   // seconds to `volume` (linear); none when the key yields no clip.

@@ -15,6 +15,15 @@ enum class Language : std::int32_t {
   PUNJABI = 2,
 };
 
+// The short code of a language as the command line and the event log write it.
+constexpr const char* LanguageCode(Language language) {
+  switch (language) {
+    case Language::ENGLISH: return "en";
+    case Language::PUNJABI: return "pa";
+    default: return "none";
+  }
+}
+
 }  // namespace quibbo
 
 template <>

@@ -39,6 +39,12 @@ struct SeriazliedAudioLanguagePairsCollection {
   std::vector<SeriazliedAudioLanguagePair> list;
 };
 
+// Which recording a pick took: its index in its group and the group's language.
+struct ClipPick {
+  int index = -1;
+  Language language = Language::NONE;
+};
+
 struct SerializedAudioData {
   std::string id;                // the key callers ask for
   bool playInSequence = true;    // for clipIndex -1: cycle in order (true) or pick at random
@@ -47,11 +53,13 @@ struct SerializedAudioData {
   int lastIndex = 0;             // cursor of the sequential cycle, shared by all languages
 
   // One recording, or none; may advance lastIndex. `language` is compared as it is: NONE
-  // matches only a group filed under NONE.
-  AudioClipPtr GetClip(Language language, int clipIndex);
+  // matches only a group filed under NONE. `picked`, when given, learns which recording it was.
+  AudioClipPtr GetClip(Language language, int clipIndex, ClipPick* picked = nullptr);
 
  private:
-  AudioClipPtr TakeFrom(const SeriazliedAudioLanguagePair& group, int clipIndex);
+  // The index in `group` to play, or -1 for none.
+  int TakeFrom(const SeriazliedAudioLanguagePair& group, int clipIndex);
+  AudioClipPtr Picked(const SeriazliedAudioLanguagePair& group, int clipIndex, ClipPick* picked);
 };
 
 }  // namespace quibbo

@@ -22,6 +22,7 @@ World::World(WorldConfig config)
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", Scene::Kind::Persistent)),
       templates_(std::make_unique<Scene>("Templates", Scene::Kind::Templates)),
       active_(std::make_unique<Scene>("Untitled", Scene::Kind::Regular)) {
+  settings_->ReportChangesTo(&events_);
   assets_ = std::make_unique<AssetDatabase>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
   previousCurrent_ = gCurrent;
@@ -121,7 +122,9 @@ void World::Step(float realDeltaSeconds) {
   input_.BeginFrame();
   // 3. start
   RunStarts();
-  // 4. fixed steps
+  // 4. pointer
+  pointer_.Run(*this);
+  // 5. fixed steps
   fixedAccumulator_ += time_.deltaTime;
   const float frameDelta = time_.deltaTime;
   while (fixedAccumulator_ + 1e-6 >= time_.fixedDeltaTime) {
@@ -134,26 +137,26 @@ void World::Step(float realDeltaSeconds) {
     time_.deltaTime = frameDelta;
     RunStarts();
   }
-  // 5. update
+  // 6. update
   CallEach(1, [](Component* c) { c->Update(); });
-  // 6. routines
+  // 7. routines
   routineTable_.ResumeFrame();
-  // 7. late update
+  // 8. late update
   CallEach(2, [](Component* c) { c->LateUpdate(); });
-  // 8. render
+  // 9. render
   if (onRender) onRender(*this);
-  // 9. end of frame
+  // 10. end of frame
   if (endOfFrameWanted_) {
     endOfFrameWanted_ = false;
     inEndOfFrame_ = true;
     routineTable_.ResumeEndOfFrame();
     inEndOfFrame_ = false;
   }
-  // 10. destruction
+  // 11. destruction
   ApplyDestruction();
-  // 11. scene change
+  // 12. scene change
   scenes_->ApplyPending();
-  // 12. settings
+  // 13. settings
   settings_->Save();
 
   for (int l = 0; l < 3; ++l) {

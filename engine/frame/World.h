@@ -8,21 +8,24 @@
 // |  1 | time          | frame delta (real, clamped to 1/3 s) scaled by timeScale; frameCount+1  |
 // |  2 | input         | pushed events become this frame's touches, buttons and keys             |
 // |  3 | start         | Start() of every component enabled since the last start step            |
-// |  4 | fixed steps   | FixedUpdate() of every live component, once per whole 0.02 s of scaled  |
+// |  4 | pointer       | the UI first (the event system), then the world: presses on colliders   |
+// |    |               | for the new touches the UI did not take, kept as pointer().worldTouches()|
+// |    |               | for the app's tap routing (engine/input/PointerRouting.h)               |
+// |  5 | fixed steps   | FixedUpdate() of every live component, once per whole 0.02 s of scaled  |
 // |    |               | time accumulated (deltaTime reads 0.02 inside); start step after each   |
-// |  5 | update        | Update() of every started, live component, in the order they were enabled|
-// |  6 | routines      | routines whose wait is over resume (next frame, seconds, other routine) |
-// |  7 | late update   | LateUpdate() of every started, live component                           |
-// |  8 | render        | the render hook (the media layer draws the frame)                       |
-// |  9 | end of frame  | routines waiting for the end of the frame resume                        |
-// | 10 | destruction   | deferred and timed Destroy() calls are applied: OnDisable, OnDestroy,   |
+// |  6 | update        | Update() of every started, live component, in the order they were enabled|
+// |  7 | routines      | routines whose wait is over resume (next frame, seconds, other routine) |
+// |  8 | late update   | LateUpdate() of every started, live component                           |
+// |  9 | render        | the render hook (the media layer draws the frame)                       |
+// | 10 | end of frame  | routines waiting for the end of the frame resume                        |
+// | 11 | destruction   | deferred and timed Destroy() calls are applied: OnDisable, OnDestroy,   |
 // |    |               | handles go stale, memory is freed                                       |
-// | 11 | scene change  | a requested scene load replaces the regular scene; the new objects get  |
+// | 12 | scene change  | a requested scene load replaces the regular scene; the new objects get  |
 // |    |               | Awake and OnEnable now and Start in the next frame                      |
-// | 12 | settings      | the settings file is written if anything changed                        |
+// | 13 | settings      | the settings file is written if anything changed                        |
 //
 // Structural changes made while the loop walks objects (destroying, adding, enabling) never
-// disturb the walk: destruction waits for step 10, components enabled during a step get their
+// disturb the walk: destruction waits for step 11, components enabled during a step get their
 // Start in the next start step, and update lists are compacted only between frames.
 #pragma once
 
@@ -34,9 +37,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/frame/EventLog.h"
 #include "engine/frame/Random.h"
 #include "engine/frame/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerRouting.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Settings.h"
 #include "engine/routine/RoutineTable.h"
@@ -70,8 +75,12 @@ class World {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Input& input() { return input_; }
+  // The pointer step: who heard this frame's touches (engine/input/PointerRouting.h).
+  const PointerRouting& pointer() const { return pointer_; }
   Random& random() { return random_; }
   Settings& settings() { return *settings_; }
+  // What the game does, one line each, for tests and `--events` (engine/frame/EventLog.h).
+  EventLog& events() { return events_; }
   TypeRegistry& types() { return *types_; }
   AssetDatabase& assets() { return *assets_; }
   SceneManager& scenes() { return *scenes_; }
@@ -102,7 +111,7 @@ class World {
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const;
 
-  // Drawn at step 8 of every frame; the media layer installs it.
+  // Drawn at step 9 of every frame; the media layer installs it.
   std::function<void(World&)> onRender;
   bool InEndOfFrameStep() const { return inEndOfFrame_; }
   // A routine waits for the end of a frame: the end-of-frame step will resume it.
@@ -137,7 +146,9 @@ class World {
   WorldConfig config_;
   RoutineTable routineTable_{*this};  // outlives every object, whose teardown drops routines
   Time time_;
+  EventLog events_{time_};
   Input input_;
+  PointerRouting pointer_;
   Random random_;
   double fixedAccumulator_ = 0;
   std::unique_ptr<Settings> settings_;

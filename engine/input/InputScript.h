@@ -1,4 +1,5 @@
-// InputScript: recorded input for headless runs and reviews. One event per line, by frame:
+// InputScript: recorded input for headless runs and reviews (format, with the event log's, in
+// engine/input/FORMAT.md). One event per line, by frame:
 //
 //   # frame  event       arguments (pixels, origin bottom left)
 //   10       down        0 960 540      (finger 0 touches)

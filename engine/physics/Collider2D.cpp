@@ -41,6 +41,5 @@ std::optional<float> Collider2D::IntersectRay(const Ray& ray, float maxDistance,
   return t;
 }
 
-void Collider2D::Update() { PointerPressDispatcher::DispatchOnce(*this); }
 
 }  // namespace engine

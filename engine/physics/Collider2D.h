@@ -28,9 +28,6 @@ class Collider2D : public Component {
   // World depth of the collider's plane; smaller is nearer the camera.
   float depth() const;
 
-  // Delivers the frame's pointer presses (the first live collider of the frame does it for all).
-  void Update() override;
-
  protected:
   // `p`, `o` and `d` are local and relative to the offset.
   virtual bool ContainsLocal(Vec2 p) const = 0;

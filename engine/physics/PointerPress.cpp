@@ -8,7 +8,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/UiRaycast.h"
 
 namespace engine {
 namespace {
@@ -17,14 +16,6 @@ PointerPressDispatcher::ScreenToWorld& Convert() {
   static PointerPressDispatcher::ScreenToWorld convert;
   return convert;
 }
-
-// Who delivered last, and in which frame. A handle rather than a World pointer: a new world may
-// be built where an old one was, and a stale handle says the old one is gone.
-struct Delivered {
-  Ref<Collider2D> by;
-  std::uint64_t frame = 0;
-};
-Delivered gDelivered;
 
 }  // namespace
 
@@ -38,25 +29,12 @@ Vec2 PointerPressDispatcher::ToWorld(World& world, Vec2 screen) {
   return screen;
 }
 
-void PointerPressDispatcher::DispatchOnce(Collider2D& caller) {
-  World& world = caller.world();
-  const std::uint64_t frame = world.time().frameCount;
-  if (gDelivered.by && &gDelivered.by->world() == &world && gDelivered.frame == frame) return;
-  gDelivered = {Ref<Collider2D>(&caller), frame};
-  Dispatch(world);
-}
-
-void PointerPressDispatcher::Dispatch(World& world) {
-  std::vector<Touch> began;
-  for (const Touch& t : world.input().touches())
-    if (t.phase == TouchPhase::Began) began.push_back(t);
+void PointerPressDispatcher::Dispatch(World& world, const std::vector<Touch>& began) {
   for (const Touch& t : began) {
-    // A press on a button (or any UI that takes the pointer) is the button's, not the scenery's
-    // beneath it.
-    if (IsPointOverUI(world, t.position)) continue;
     const Vec2 at = ToWorld(world, t.position);
     Collider2D* hit = Physics2D::OverlapPoint(world, at);
     if (!hit) continue;
+    world.events().Tap(hit->gameObject().name());
     Ref<Collider2D> collider(hit);
     // Receivers may destroy or add components: walk handles, re-checking each before its call.
     std::vector<Ref<Component>> receivers;

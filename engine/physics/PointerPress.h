@@ -5,12 +5,15 @@
 // The mouse is not read here: the platform turns the primary button into a touch, so a desktop
 // click arrives as a touch like a finger and is never delivered twice.
 //
-// Delivery happens once per frame, in the update step, from the first live collider to update.
+// Delivery happens once per frame, at the world stage of the frame's pointer step
+// (engine/input/PointerRouting.h), for the new touches the UI did not take.
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -40,10 +43,8 @@ class PointerPressDispatcher {
   static void SetScreenToWorld(ScreenToWorld convert);
   static Vec2 ToWorld(World& world, Vec2 screen);
 
-  // Delivers the presses of this frame unless another collider of the same world already did.
-  static void DispatchOnce(Collider2D& caller);
-  // Delivers the presses of this frame now (each began touch to the nearest collider).
-  static void Dispatch(World& world);
+  // Delivers a press for each of `began` (touches that began) to the nearest collider under it.
+  static void Dispatch(World& world, const std::vector<Touch>& began);
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/frame/EventLog.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
@@ -87,6 +88,7 @@ void Settings::SetInt(const std::string& key, int value) {
   if (it != values_.end() && it->second == Value(value)) return;
   values_[key] = value;
   dirty_ = true;
+  if (events_) events_->Setting(key, value);
 }
 
 void Settings::SetString(const std::string& key, const std::string& value) {
@@ -94,10 +96,13 @@ void Settings::SetString(const std::string& key, const std::string& value) {
   if (it != values_.end() && it->second == Value(value)) return;
   values_[key] = value;
   dirty_ = true;
+  if (events_) events_->Setting(key, value);
 }
 
 void Settings::DeleteKey(const std::string& key) {
-  if (values_.erase(key)) dirty_ = true;
+  if (!values_.erase(key)) return;
+  dirty_ = true;
+  if (events_) events_->SettingDeleted(key);
 }
 
 bool Settings::Save() {

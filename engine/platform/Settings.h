@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class EventLog;
+
 class Settings {
  public:
   // Reads `path` if it exists. An empty path keeps everything in memory (tests, tools).
@@ -34,6 +36,9 @@ class Settings {
   // False when the write failed (the change stays in memory and is tried again next time).
   bool Save();
   bool dirty() const { return dirty_; }
+  // Every change (a new or different value, a deletion) is reported there from now on; the
+  // log must outlive the store (the world owns both).
+  void ReportChangesTo(EventLog* log) { events_ = log; }
   const std::filesystem::path& path() const { return path_; }
 
  private:
@@ -43,6 +48,7 @@ class Settings {
   std::map<std::string, Value> values_;
   bool dirty_ = false;
   bool reportedWriteFailure_ = false;
+  EventLog* events_ = nullptr;
 };
 
 }  // namespace engine

@@ -3,11 +3,20 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine {
 
-std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, std::string& error) {
+Vec2 Window::FitInside(Vec2 size, Vec2 bounds) {
+  if (size.x <= 0 || size.y <= 0 || bounds.x <= 0 || bounds.y <= 0) return size;
+  const float scale = std::min({1.f, bounds.x / size.x, bounds.y / size.y});
+  return {std::round(size.x * scale), std::round(size.y * scale)};
+}
+
+std::unique_ptr<Window> Window::Open(const std::string& title, int width, int height, bool fullscreen,
+                                     std::string& error) {
 #if defined(__linux__) && !defined(__ANDROID__)
   // Without a display SDL may still start a driver that draws nowhere; say so instead. A driver
   // asked for by name (SDL_VIDEODRIVER, as tests do) is taken at its word.
@@ -24,6 +33,14 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     error = std::string("no display to open a window on (") + SDL_GetError() + ")";
     return nullptr;
   }
+  // The usable area leaves out panels and docks; a little more room for the title bar.
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    const Vec2 fitted = FitInside({static_cast<float>(width), static_cast<float>(height)},
+                                  {static_cast<float>(usable.w), static_cast<float>(usable.h) * 0.95f});
+    width = static_cast<int>(fitted.x);
+    height = static_cast<int>(fitted.y);
+  }
   std::unique_ptr<Window> w(new Window());
   w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -37,6 +54,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     error = std::string("no renderer for the window (") + SDL_GetError() + ")";
     return nullptr;
   }
+  if (fullscreen) w->ToggleFullscreen();
   return w;
 }
 

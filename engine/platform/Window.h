@@ -15,8 +15,12 @@ namespace engine {
 
 class Window {
  public:
-  // Null with `error` set when there is no display or SDL's video cannot start.
-  static std::unique_ptr<Window> Open(const std::string& title, int width, int height, std::string& error);
+  // Null with `error` set when there is no display or SDL's video cannot start. A size larger
+  // than the display's usable area is scaled down to fit it, keeping its shape.
+  static std::unique_ptr<Window> Open(const std::string& title, int width, int height, bool fullscreen,
+                                      std::string& error);
+  // `size` scaled down (never up) to fit inside `bounds`, keeping its shape.
+  static Vec2 FitInside(Vec2 size, Vec2 bounds);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

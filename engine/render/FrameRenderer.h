@@ -1,6 +1,6 @@
 // FrameRenderer: draws a world's frame — every camera (lowest depth first; cameras with a
 // render texture draw into it), then the screen drawers (UI) over the screen. Installed as the
-// world's render hook (World::onRender, step 8 of the frame).
+// world's render hook (World::onRender, step 9 of the frame).
 //
 // Per camera:
 //   1. clear to the background colour (clearFlags SolidColor);

@@ -57,6 +57,8 @@ bool SceneManager::Activate(const std::string& name, std::vector<GameObject*>& r
   auto next = std::make_unique<Scene>(name, Scene::Kind::Regular);
   Scene* scene = next.get();
   world_.ReplaceActiveScene(std::move(next));
+  // Before the new objects wake, so what they play in Awake is logged after their scene.
+  world_.events().Scene(name);
   for (GameObject* r : roots) world_.MoveToScene(*r, *scene);
   for (auto& cb : sceneLoaded) cb(*scene);
   return true;

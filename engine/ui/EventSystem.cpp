@@ -64,7 +64,7 @@ GameObject* EventSystem::pressedObject(int id) const {
   return d ? d->pointerPress.Get() : nullptr;
 }
 
-void EventSystem::Process() {
+void EventSystem::Process(std::vector<int>* took) {
   if (Current(world()) != this) return;  // a second event system stays idle
   PrepareUi(world());
   const Input& in = world().input();
@@ -73,7 +73,8 @@ void EventSystem::Process() {
     for (const Touch& t : in.touches()) {
       seen.insert(t.fingerId);
       const bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-      ProcessPointer(t.fingerId, t.position, t.phase == TouchPhase::Began, released, false);
+      if (ProcessPointer(t.fingerId, t.position, t.phase == TouchPhase::Began, released, false) && took)
+        took->push_back(t.fingerId);
     }
     // A finger the input no longer lists ends where it was last seen.
     for (auto it = pointers_.begin(); it != pointers_.end();) {
@@ -89,7 +90,7 @@ void EventSystem::Process() {
   }
 }
 
-void EventSystem::ProcessPointer(int id, Vec2 position, bool pressed, bool released, bool isMouse) {
+bool EventSystem::ProcessPointer(int id, Vec2 position, bool pressed, bool released, bool isMouse) {
   auto [it, fresh] = pointers_.try_emplace(id);
   Pointer& p = it->second;
   PointerEventData& d = p.data;
@@ -98,6 +99,8 @@ void EventSystem::ProcessPointer(int id, Vec2 position, bool pressed, bool relea
   d.position = position;
   d.pointerCurrentRaycast = RaycastUi(world(), position);
   GameObject* over = d.pointerCurrentRaycast.interactable ? d.pointerCurrentRaycast.gameObject.Get() : nullptr;
+  // Decided before any handler runs: what a press opens or closes does not change whose it was.
+  const bool took = pressed && static_cast<bool>(d.pointerCurrentRaycast);
 
   if (pressed) Press(p, over);
   if (p.down) {
@@ -108,6 +111,7 @@ void EventSystem::ProcessPointer(int id, Vec2 position, bool pressed, bool relea
   }
   if (released && p.down) Release(p, over, isMouse);
   if (!isMouse && !p.down) pointers_.erase(id);
+  return took;
 }
 
 void EventSystem::Press(Pointer& p, GameObject* over) {
@@ -120,6 +124,11 @@ void EventSystem::Press(Pointer& p, GameObject* over) {
   d.pointerPressRaycast = d.pointerCurrentRaycast;
   EnterExit(p, over);
 
+  // Logged before the handlers run, so that what they do follows the tap in the log.
+  GameObject* landed = GetEventHandler<IPointerDownHandler>(over);
+  if (!landed) landed = GetEventHandler<IPointerClickHandler>(over);
+  if (!landed) landed = d.pointerCurrentRaycast.gameObject.Get();
+  if (landed) world().events().Tap(landed->name());
   GameObject* press = ExecuteHierarchy<IPointerDownHandler>(over, [&d](IPointerDownHandler& h) { h.OnPointerDown(d); });
   if (!press) press = GetEventHandler<IPointerClickHandler>(over);
   const double now = world().time().unscaledTime;

@@ -1,6 +1,7 @@
 // EventSystem: routes this frame's pointers (touches, or the mouse when no finger is down) to the
-// UI, once per frame in its Update. Every world gets one on a persistent object the first time a
-// canvas is enabled; scenes need not place one.
+// UI, once per frame at the UI stage of the frame's pointer step (engine/input/PointerRouting.h).
+// Every world gets one on a persistent object the first time a canvas is enabled; scenes need not
+// place one.
 //
 // Per pointer and frame, in this order (H = the object hit, when every group above it is
 // interactable; otherwise nothing):
@@ -50,10 +51,10 @@ class EventSystem : public Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
-  void Update() override { Process(); }
 
-  // Routes this frame's input now.
-  void Process();
+  // Routes this frame's input now. `took`, when given, learns the fingers whose touch began this
+  // frame over a UI graphic that takes the pointer: those touches are the UI's, not the world's.
+  void Process(std::vector<int>* took = nullptr);
 
   // The state of a pointer that is down or hovering, or null.
   const PointerEventData* pointer(int pointerId) const;
@@ -61,7 +62,8 @@ class EventSystem : public Behaviour {
   GameObject* pressedObject(int pointerId) const;
 
  private:
-  void ProcessPointer(int id, Vec2 position, bool pressed, bool released, bool isMouse);
+  // True when the pointer went down over UI that takes it.
+  bool ProcessPointer(int id, Vec2 position, bool pressed, bool released, bool isMouse);
   struct Pointer;
   void Press(Pointer& p, GameObject* over);
   void Drag(Pointer& p);

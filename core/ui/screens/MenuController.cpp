@@ -58,8 +58,7 @@ void MenuController::OnEnable() { current = this; }
 
 void MenuController::Update() {
   if (!world().input().GetKeyDown(engine::Key::Escape)) return;
-  if (const PersistantMenuController* overlay = PersistantMenuController::current.Get();
-      overlay && !overlay->screensStack.empty())
+  if (PersistantMenuController* overlay = PersistantMenuController::current.Get(); overlay && overlay->TakesBackKey())
     return;
   if (screensStack.empty()) return;
   MenuScreen* top = screensStack.back().Get();

@@ -4,8 +4,9 @@
 //
 // Back key, every frame, in each controller:
 //   1. nothing unless the back key went down in this frame;
-//   2. nothing while an overlay (PersistantMenuController::current, alive) has screens open:
-//      the overlay takes the key in its own frame step;
+//   2. nothing while an overlay (PersistantMenuController::current, alive) has screens open —
+//      as they were at the frame's first look at the key, so one press has one handler: the
+//      overlay takes the key in its own frame step;
 //   3. nothing with an empty stack;
 //   4. the top screen's OnBack() when it is interactable; a screen that is not swallows the key.
 //

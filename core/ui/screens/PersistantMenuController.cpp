@@ -12,8 +12,17 @@ void PersistantMenuController::Awake() {
   ClaimExtraScreens();
 }
 
+bool PersistantMenuController::TakesBackKey() {
+  const std::uint64_t frame = world().time().frameCount;
+  if (backSettledAt_ != frame) {
+    backSettledAt_ = frame;
+    backIsOurs_ = !screensStack.empty();
+  }
+  return backIsOurs_;
+}
+
 void PersistantMenuController::Update() {
-  if (!world().input().GetKeyDown(engine::Key::Escape) || screensStack.empty()) return;
+  if (!world().input().GetKeyDown(engine::Key::Escape) || !TakesBackKey() || screensStack.empty()) return;
   MenuScreen* top = screensStack.back().Get();
   if (top && top->interactable()) top->OnBack();
 }

@@ -6,6 +6,7 @@
 #include "engine/frame/World.h"
 #include "engine/registry/TypeRegistry.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace quibbo {
 namespace {
@@ -15,7 +16,20 @@ constexpr float kCheckSeconds = 0.3f;  // how often the overlay looks at `interr
 
 void FadeScreen::Awake() { TakeAppWideInstance(instance, *this); }
 
+void FadeScreen::OnDisable() {
+  // Its routines are gone with it: nothing would end the change.
+  SetChanging(false);
+}
+
+void FadeScreen::SetChanging(bool changing) {
+  changing_ = changing;
+  if (TweenBase* overlay = loadingScreen.Get())
+    if (auto* group = overlay->gameObject().GetComponent<engine::CanvasGroup>()) group->blocksRaycasts = changing;
+}
+
 void FadeScreen::LoadScene(const std::string& scene, float time) {
+  if (changing_) return;
+  SetChanging(true);
   onLoadingStart.Invoke();
   StartCoroutine(LoadSceneRoutine(engine::Ref<FadeScreen>(this), scene, time));
 }
@@ -65,6 +79,7 @@ engine::Routine FadeScreen::LoadingScreenRoutine(engine::Ref<FadeScreen> self, f
   }
   for (;;) {
     if (self->interrupted) {
+      self->SetChanging(false);
       if (TweenBase* overlay = self->loadingScreen.Get()) overlay->PlayBackward(true);
       co_yield engine::WaitForSecondsRealtime{kCheckSeconds};
       co_return;

@@ -18,8 +18,9 @@
 // current scene and sets `interrupted`, so the overlay goes away at its next check instead of
 // covering the game for ever; no progress 1 is told.
 //
-// There is no guard against a second request while one runs: each runs its own routines. The
-// callers ask once (the main screen switches itself off first, a minigame asks when it closes).
+// One change at a time: from a request until the overlay starts to fade out (or the change
+// fails), `changing()` is true, further requests are ignored, and the overlay's UI group blocks
+// the pointer — a child's double tap on a button is one transition, not two loads.
 #pragma once
 
 #include <string>
@@ -48,6 +49,10 @@ class FadeScreen : public engine::Behaviour {
   bool interrupted = false;              // a request to hide the overlay
 
   void Awake() override;
+  void OnDisable() override;
+
+  // True while a scene change runs (see above).
+  bool changing() const { return changing_; }
 
   // `time`: seconds from the request to the start of the background load.
   void LoadScene(const std::string& scene, float time);
@@ -58,8 +63,12 @@ class FadeScreen : public engine::Behaviour {
 
  private:
   void TellProgress(float progress);
+  // Starts or ends a change: the overlay takes the pointer while one runs.
+  void SetChanging(bool changing);
   static engine::Routine LoadSceneRoutine(engine::Ref<FadeScreen> self, std::string scene, float time);
   static engine::Routine LoadingScreenRoutine(engine::Ref<FadeScreen> self, float time);
+
+  bool changing_ = false;
 };
 
 void RegisterFadeScreen(engine::TypeRegistry& registry);

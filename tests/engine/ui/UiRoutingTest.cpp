@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "UiTestWorld.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandlers.h"
@@ -242,25 +243,51 @@ struct ScenePress : engine::Component, engine::PointerPressReceiver {
   void OnMouseDown() override { ++presses; }
 };
 
-// A press on a button is the button's: the scenery collider beneath it hears nothing, and hears
-// a press beside the button as before.
-TEST(UiOverScenery, APressOnUiDoesNotReachTheColliderBeneath) {
+// A press on a button is the button's: the scenery collider beneath it hears nothing, the world's
+// new touches of the frame leave it out, and a press beside the button reaches the scenery —
+// whichever was made first, the collider or the canvas.
+struct UiOverScenery : ::testing::TestWithParam<bool> {};
+
+TEST_P(UiOverScenery, APressOnUiDoesNotReachTheColliderBeneath) {
   test::UiTestWorld w;
   engine::PointerPressDispatcher::SetScreenToWorld([](engine::World&, engine::Vec2 s) { return s / 100.f; });
-  auto* scenery = w.Make("scenery");
-  auto* box = scenery->AddComponent<engine::BoxCollider2D>();
-  box->size = {40, 40};  // covers the whole screen in world units of 100 px
-  box->offset = {9.6f, 5.4f};
-  auto* probe = scenery->AddComponent<ScenePress>();
+  ScenePress* probe = nullptr;
+  auto makeScenery = [&] {
+    auto* scenery = w.Make("scenery");
+    auto* box = scenery->AddComponent<engine::BoxCollider2D>();
+    box->size = {40, 40};  // covers the whole screen in world units of 100 px
+    box->offset = {9.6f, 5.4f};
+    probe = scenery->AddComponent<ScenePress>();
+  };
+  const bool sceneryFirst = GetParam();
+  if (sceneryFirst) makeScenery();
   engine::Canvas* canvas = w.MakeCanvas();
-  w.MakeGraphic(&canvas->gameObject(), "button", {0, 0}, {200, 200});
+  auto* button = w.MakeGraphic(&canvas->gameObject(), "button", {0, 0}, {200, 200})->gameObject().AddComponent<engine::Button>();
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  if (!sceneryFirst) makeScenery();
   w.Step();
+  w->events().Capture();
+
   w.Down({960, 540});
   EXPECT_EQ(probe->presses, 0) << "on the button";
+  EXPECT_TRUE(w->pointer().worldTouches().empty());
   w.Up({960, 540});
+  EXPECT_EQ(clicks, 1);
   w.Down({100, 100});
   EXPECT_EQ(probe->presses, 1) << "beside it";
+  ASSERT_EQ(w->pointer().worldTouches().size(), 1u);
+  EXPECT_EQ(w->pointer().worldTouches()[0].position, (engine::Vec2{100, 100}));
+  w.Step();
+  EXPECT_TRUE(w->pointer().worldTouches().empty()) << "a held finger is new only once";
+  const auto taps = w->events().captured("tap");
+  ASSERT_EQ(taps.size(), 2u);
+  EXPECT_NE(taps[0].find("\"button\""), std::string::npos) << taps[0];
+  EXPECT_NE(taps[1].find("\"scenery\""), std::string::npos) << taps[1];
   engine::PointerPressDispatcher::SetScreenToWorld({});
 }
+
+INSTANTIATE_TEST_SUITE_P(CreationOrder, UiOverScenery, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SceneryFirst" : "CanvasFirst"; });
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the Quibbo monster prefabs (content/prefabs/characters/<monster>.json): the rig that the
-clips in content/animation/quibbo/ animate, with look 0 of every part. Scenes swap looks and add
-the game's behaviours on top. Run after changing a monster's parts or shoulders."""
+clips in content/animation/quibbo/ animate, with look 0 of every part, and the character behaviour
+with every part's three looks, so a scene only chooses a look (or a random one). Scenes add the
+game's other behaviours on top. Run after changing a monster's parts or shoulders."""
 
 import json
 import os
@@ -20,11 +21,37 @@ SHOULDERS = {
 }
 
 
-def sprite(name, path, order, color=None):
-    comp = {"type": "SpriteRenderer", "sprite": path, "sortingOrder": order}
-    if color:
-        comp["color"] = color
-    return {"name": name, "components": [comp]}
+# The parts that change with the look: (object path under the root, file slot).
+PARTS = [
+    ("Rig/ArmLeftJoint/ArmLeft", "arm_left"),
+    ("Rig/ArmRightJoint/ArmRight", "arm_right"),
+    ("Rig/Horns", "horns"),
+    ("Rig/Body", "body"),
+    ("Rig/Eyes", "eyes"),
+    ("Rig/EyesClosed", "eyes_closed"),
+    ("Rig/Mouth", "mouth"),
+    ("Rig/EyesSad", "eyes_sad"),
+    ("Rig/MouthSad", "mouth_sad"),
+]
+LOOKS = 3
+
+
+def sprite(name, path, order, active=True):
+    obj = {"name": name, "components": [{"type": "SpriteRenderer", "sprite": path, "sortingOrder": order}]}
+    if not active:
+        obj["active"] = False
+    return obj
+
+
+def character(monster):
+    """The QuibboAnimated behaviour with every part's looks, in look order."""
+    parts = []
+    for path, slot in PARTS:
+        parts.append({
+            "part": "#self/%s" % path,
+            "sprites": {"list": ["art/characters/%s/%s_%d.svg" % (monster, slot, i) for i in range(LOOKS)]},
+        })
+    return {"type": "QuibboAnimated", "parts": {"list": parts}}
 
 
 def arm(side, monster, sx, sy, order):
@@ -47,8 +74,10 @@ def prefab(monster):
     return {
         "root": {
             "name": monster.capitalize(),
+            "id": "self",
             "components": [{"type": "SortingGroup"},
-                           {"type": "Animator", "controller": "animation/quibbo/Quibbo.controller.json"}],
+                           {"type": "Animator", "controller": "animation/quibbo/Quibbo.controller.json"},
+                           character(monster)],
             "children": [
                 sprite("Shadow", "art/characters/shadow.svg", -1),
                 {
@@ -59,8 +88,14 @@ def prefab(monster):
                         sprite("Horns", base + "horns_0.svg", 2),
                         sprite("Body", base + "body_0.svg", 3),
                         sprite("Eyes", base + "eyes_0.svg", 4),
-                        sprite("EyesClosed", base + "eyes_closed_0.svg", 5, [1, 1, 1, 0]),
+                        # Shown instead of the open eyes during a blink (the clips swap the two).
+                        sprite("EyesClosed", base + "eyes_closed_0.svg", 5, active=False),
                         sprite("Mouth", base + "mouth_0.svg", 6),
+                        # The sad face, hidden until a game shows it in place of Eyes and Mouth. The
+                        # sad eyes draw over the open and the closed ones, which the clips keep
+                        # switching on and off whatever a game does.
+                        sprite("EyesSad", base + "eyes_sad_0.svg", 6, active=False),
+                        sprite("MouthSad", base + "mouth_sad_0.svg", 6, active=False),
                     ],
                 },
             ],

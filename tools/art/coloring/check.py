@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks the colouring picture data in content/data/coloring/ against the rules the game needs.
 
-Every polygon is simple and wound counter-clockwise with a real area; every dot lies inside its
-piece, clear of its edges and of the pieces in front; the palette is exactly the set of piece
+Every polygon is simple and wound counter-clockwise with a real area; every piece's visible part is
+wide enough for a finger; every dot lies inside its piece, clear of its edges and of the pieces in
+front; the palette is exactly the set of piece
 colours; pieces on one layer do not overlap; the listed art exists. Prints one line per fault
 (file and JSON place) and exits 1 when there is any.
 Run: python3 tools/art/coloring/check.py [picture.json ...]
@@ -14,8 +15,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "common"))  # for jsonc
 from jsonc import load  # noqa: E402
-from geometry import (bbox, bboxes_meet, dist_to_boundary, edges, is_simple, point_in_polygon,  # noqa: E402
-                      segments_cross, signed_area)
+from geometry import (bbox, bboxes_meet, best_marker, dist_to_boundary, edges, is_simple,  # noqa: E402
+                      point_in_polygon, segments_cross, signed_area)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
@@ -24,6 +25,9 @@ DATA_DIR = os.path.join(CONTENT, "data", "coloring")
 MIN_AREA = 0.05        # world units squared: smaller pieces cannot be hit by a finger
 MIN_CLEARANCE = 0.15   # world units from the dot's centre to the nearest visible edge
 MAX_SIZE = (9.6, 7.8)  # world units the picture may take on the screen above the palette
+# The game shows a picture at its own size; a small finger needs a piece about a world unit
+# across: the visible part of every piece must hold a disc this wide.
+MIN_ACROSS = 0.78
 
 
 def same_color(a, b):
@@ -114,6 +118,10 @@ def check_picture(path, faults):
             if clear < MIN_CLEARANCE:
                 fault("/pieces/%d/markerLocation" % i, "only %.2f from an edge (at least %.2f)"
                       % (clear, MIN_CLEARANCE))
+        _, clearance = best_marker(poly, front)
+        if 2 * clearance < MIN_ACROSS:
+            fault("/pieces/%d/polygon" % i, "too small for a finger: its visible part is %.2f units across "
+                  "at its widest (at least %.2f)" % (max(0.0, 2 * clearance), MIN_ACROSS))
         for j in range(i + 1, len(pieces)):
             if pieces[j].get("zOffset", 0) == z and len(polys[j]) >= 3 and overlap(poly, polys[j]):
                 fault("/pieces/%d" % i, "overlaps piece %d on the same layer %d" % (j, z))

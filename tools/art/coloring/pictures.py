@@ -43,24 +43,23 @@ class Picture:
 
 
 def quibbo():
+    """Bobo, the orange monster of the game: round body, white horns, big eyes, an open smile."""
     p = Picture("quibbo")
-    body = path("M -2.2 -2.7 C -2.7 -1.0 -2.7 1.3 -1.8 2.1 C -1.0 2.9 1.0 2.9 1.8 2.1 "
-                "C 2.7 1.3 2.7 -1.0 2.2 -2.7 C 1.0 -3.05 -1.0 -3.05 -2.2 -2.7 Z", 16)
-    p.add(body, "green", 1)
-    p.pair(path("M -1.75 1.7 Q -2.5 2.9 -2.05 3.6 Q -1.3 3.2 -0.8 2.35 Z"), "yellow", 0)
-    p.pair(ellipse(-1.3, -3.0, 0.85, 0.5, 40), "orange", 0)
-    p.pair(thick_polyline([(-2.0, -0.3), (-2.75, 0.2), (-3.15, 0.95), (-3.25, 1.55)], 0.62), "green", 0)
-    p.add(ellipse(0, -1.45, 1.35, 1.15, 56), "yellow", 2)
-    p.pair(circle(-0.78, 1.25, 0.62, 48), "white", 2)
-    p.pair(circle(-0.66, 1.12, 0.3, 32), "blue", 3)
-    p.add(path("M -0.95 0.05 Q 0 -1.15 0.95 0.05 Q 0 -0.25 -0.95 0.05 Z", 14), "red", 3)
+    p.add(ellipse(0, -0.2, 2.7, 2.55, 96), "orange", 1)
+    p.pair(path("M -1.05 1.85 C -1.35 2.9 -2.1 3.45 -2.75 3.55 C -2.35 2.75 -2.4 1.95 -2.05 1.05 Z", 14), "white", 0)
+    p.pair(ellipse(-2.85, -1.05, 0.6, 0.92, 40, rot=-40), "orange", 0)
+    p.pair(ellipse(-1.2, -2.95, 0.95, 0.6, 44), "yellow", 0)
+    p.pair(circle(-1.05, 0.8, 1.0, 64), "white", 2)
+    p.pair(circle(-1.05, 0.36, 0.43, 40), "dark", 3)
+    p.add(path("M -1.3 -0.75 Q 0 -2.95 1.3 -0.75 Q 0 -1.0 -1.3 -0.75 Z", 16), "red", 2)
+    p.pair(circle(-2.0, -0.75, 0.42, 36), "pink", 2)
     return p
 
 
 def house():
     p = Picture("house")
     p.add(rounded_star(-3.3, 2.55, 0.95, 0.7, 9, 90, 6), "orange", 0)
-    p.add(rounded_rect(1.25, 1.3, 2.0, 3.0, 0.12, 3), "orange", 0)
+    p.add(rounded_rect(1.2, 1.3, 2.1, 3.0, 0.12, 3), "orange", 0)
     p.add(rounded_rect(-2.4, -2.9, 2.4, 0.9, 0.1, 3), "yellow", 0)
     p.add(path("M -3.1 0.45 Q -3.2 0.75 -2.9 0.95 L -0.25 3.15 Q 0 3.35 0.25 3.15 "
                "L 2.9 0.95 Q 3.2 0.75 3.1 0.45 Z", 6), "red", 1)
@@ -77,12 +76,12 @@ def house():
 
 def flower():
     p = Picture("flower")
-    p.add(thick_polyline([(0, -1.6), (0.08, -0.6), (-0.05, 0.4), (0, 1.4)], 0.44), "green", 0)
-    p.add(petal(0.1, -0.75, 32, 0.0, 1.65, 0.48, 16, 0.55), "green", 1)
-    p.add(petal(-0.1, -0.25, 150, 0.0, 1.45, 0.42, 16, 0.55), "green", 1)
+    p.add(thick_polyline([(0, -1.6), (0.06, -0.6), (-0.04, 0.4), (0, 1.4)], 1.0), "green", 0)
+    p.add(petal(0.42, -0.9, 32, 0.0, 1.65, 0.48, 16, 0.55), "green", 1)
+    p.add(petal(-0.42, -0.2, 150, 0.0, 1.45, 0.46, 16, 0.55), "green", 1)
     p.add(path("M -1.35 -1.75 L -1.0 -3.35 Q -0.95 -3.6 -0.7 -3.6 L 0.7 -3.6 Q 0.95 -3.6 1.0 -3.35 "
                "L 1.35 -1.75 Z", 6), "orange", 1)
-    p.add(rounded_rect(-1.7, -2.0, 1.7, -1.35, 0.22, 4), "red", 2)
+    p.add(rounded_rect(-1.75, -2.15, 1.75, -1.3, 0.22, 4), "red", 2)
     cx, cy = 0.0, 1.85
     for k in range(8):
         p.add(petal(cx, cy, 90 + 45 * k, 0.45, 1.75, 0.55, 16, 0.6), "pink" if k % 2 == 0 else "purple",
@@ -96,19 +95,19 @@ def fish():
     body = ellipse(-0.2, 0.2, 2.6, 1.75, 72)
     p.add(body, "orange", 1)
     p.add(path("M 2.1 0.2 Q 3.0 1.4 3.9 1.75 Q 3.4 0.2 3.9 -1.35 Q 3.0 -1.0 2.1 0.2 Z", 12), "yellow", 0)
-    p.add(path("M -1.3 1.6 Q 0.0 3.1 1.6 1.45 Z", 14), "yellow", 0)
-    p.add(path("M -0.4 -1.3 Q 0.3 -2.4 1.1 -1.2 Z", 10), "yellow", 0)
-    for x0, w in ((-0.75, 0.55), (0.75, 0.5)):
+    p.add(path("M -1.6 1.5 Q -0.2 4.5 1.8 1.3 Z", 14), "yellow", 0)
+    p.add(path("M -0.8 -1.2 Q 0.3 -3.7 1.5 -1.1 Z", 10), "yellow", 0)
+    for x0, w in ((-0.55, 0.9), (0.95, 0.9)):
         band = [(x0 - w / 2 - 0.25, -3), (x0 + w / 2 - 0.25, -3), (x0 + w / 2 + 0.25, 3), (x0 - w / 2 + 0.25, 3)]
         p.add(clip_convex(band, body), "white", 2)
-    p.add(petal(0.2, -0.15, -120, 0.0, 1.0, 0.33, 14, 0.6), "yellow", 3)
-    p.add(circle(-1.75, 0.65, 0.46, 40), "white", 3)
-    p.add(circle(-1.85, 0.62, 0.23, 28), "blue", 4)
-    for x, y, r in ((-3.3, 1.5, 0.34), (-3.75, 2.45, 0.44), (-2.75, 3.15, 0.3)):
+    p.add(petal(0.25, -0.1, -120, 0.0, 1.35, 0.52, 14, 0.6), "yellow", 3)
+    p.add(circle(-1.7, 0.55, 0.85, 56), "white", 3)
+    p.add(circle(-2.1, 0.5, 0.41, 36), "blue", 4)
+    for x, y, r in ((-3.45, 1.55, 0.42), (-3.85, 2.6, 0.5), (-2.75, 3.2, 0.42)):
         p.add(circle(x, y, r, 32), "sky", 0)
-    for x0, h, ph in ((-3.45, 2.6, 0.0), (2.7, 1.9, 1.2)):
-        pts = [(x0 + 0.22 * math.sin(ph + k * 1.1), -3.4 + h * k / 6) for k in range(7)]
-        p.add(thick_polyline(pts, 0.42), "green", 0)
+    for x0, h, ph in ((-3.6, 2.2, 0.0), (3.5, 1.2, 1.2)):
+        pts = [(x0 + 0.12 * math.sin(ph + k * 1.1), -3.05 + h * k / 4) for k in range(5)]
+        p.add(thick_polyline(pts, 0.82), "green", 0)
     p.add(path("M -4.2 -3.65 L -4.2 -3.0 Q -2.0 -2.55 0.2 -3.0 Q 2.2 -3.4 4.2 -2.85 L 4.2 -3.65 Z", 12),
           "yellow", 1)
     return p
@@ -120,28 +119,26 @@ def butterfly():
     p.pair(path("M -0.3 -0.1 C -1.9 -0.3 -3.4 -1.1 -2.7 -2.55 C -2.0 -3.55 -0.7 -2.4 -0.3 -0.6 Z", 16),
            "purple", 0)
     p.pair(circle(-2.55, 1.75, 0.58, 40), "yellow", 1)
-    p.pair(circle(-1.4, 1.0, 0.32, 32), "pink", 1)
+    p.pair(circle(-1.5, 1.0, 0.43, 36), "pink", 1)
     p.pair(circle(-1.75, -1.75, 0.45, 36), "pink", 1)
     p.add(ellipse(0, -0.65, 0.42, 1.95, 48), "brown", 2)
     p.add(circle(0, 1.75, 0.55, 40), "brown", 3)
-    p.pair(thick_polyline([(-0.2, 2.0), (-0.45, 2.65), (-0.85, 3.1), (-1.25, 3.3)], 0.34), "brown", 1)
-    p.pair(circle(-1.3, 3.3, 0.3, 28), "pink", 2)
+    p.pair(circle(-0.72, 2.58, 0.43, 36), "pink", 2)
     return p
 
 
 def car():
     p = Picture("car")
     p.add(rounded_rect(-4.3, -3.3, 4.3, -2.45, 0.3, 4), "green", 0)
-    p.add(path("M -2.25 -0.5 L -1.5 1.55 Q -1.35 1.95 -0.9 1.95 L 1.25 1.95 Q 1.7 1.95 1.9 1.55 "
-               "L 2.75 -0.5 Z", 6), "yellow", 0)
+    p.add(path("M -2.45 -0.5 L -1.6 2.05 Q -1.45 2.45 -1.0 2.45 L 1.35 2.45 Q 1.8 2.45 2.0 2.05 "
+               "L 2.95 -0.5 Z", 6), "yellow", 0)
     p.add(path("M -1.8 -0.05 L -1.3 1.4 L 0.1 1.4 L 0.1 -0.05 Z"), "sky", 1)
     p.add(path("M 0.45 -0.05 L 0.45 1.4 L 1.45 1.4 L 2.05 -0.05 Z"), "sky", 1)
     p.add(rounded_rect(-3.7, -2.25, 3.7, -0.2, 0.65, 6), "red", 1)
-    p.add(circle(3.25, -0.95, 0.3, 28), "yellow", 2)
-    p.add(rounded_rect(-3.62, -1.2, -3.2, -0.65, 0.12, 3), "orange", 2)
+    p.add(circle(3.2, -0.95, 0.42, 36), "yellow", 2)
+    p.add(rounded_rect(-3.62, -1.3, -2.8, -0.45, 0.15, 3), "orange", 2)
     for x in (-2.05, 2.05):
         p.add(circle(x, -2.2, 0.88, 56), "dark", 2)
-        p.add(circle(x, -2.2, 0.4, 32), "yellow", 3)
     return p
 
 
@@ -149,17 +146,14 @@ def rocket():
     p = Picture("rocket")
     body = path("M -1.1 -2.0 L -1.1 0.8 C -1.1 2.2 -0.5 3.0 0 3.55 C 0.5 3.0 1.1 2.2 1.1 0.8 L 1.1 -2.0 Z", 16)
     p.add(body, "sky", 1)
-    p.add(clip_convex(rounded_rect(-2, 1.85, 2, 4, 0.01, 1), body), "red", 2)
-    p.add(clip_convex(rounded_rect(-2, -2.1, 2, -1.4, 0.01, 1), body), "orange", 2)
-    p.add(circle(0, 0.45, 0.72, 48), "yellow", 2)
-    p.add(circle(0, 0.45, 0.38, 40), "blue", 3)
+    p.add(clip_convex(rounded_rect(-2, 1.45, 2, 4, 0.01, 1), body), "red", 2)
+    p.add(clip_convex(rounded_rect(-2, -2.1, 2, -1.1, 0.01, 1), body), "orange", 2)
+    p.add(circle(0, 0.3, 0.72, 48), "blue", 2)
     p.pair(path("M -1.0 -0.45 Q -2.25 -1.0 -2.15 -2.65 L -1.0 -1.95 Z", 10), "red", 0)
     p.add(path("M -0.85 -1.9 Q -1.0 -3.0 0 -3.65 Q 1.0 -3.0 0.85 -1.9 Z", 12), "yellow", 0)
-    p.add(path("M -0.45 -2.05 Q -0.5 -2.7 0 -3.05 Q 0.5 -2.7 0.45 -2.05 Z", 10), "orange", 1)
-    p.add(rounded_star(-2.85, 2.4, 0.75, 0.36, 5, 90, 8), "yellow", 0)
-    p.add(rounded_star(2.75, 1.35, 0.62, 0.3, 5, 90, 8), "yellow", 0)
-    p.add(rounded_star(2.9, -0.35, 0.5, 0.25, 5, 90, 8), "yellow", 0)
-    p.add(circle(-2.7, -0.7, 0.32, 28), "pink", 0)
+    p.add(rounded_star(-2.85, 2.3, 1.05, 0.58, 5, 90, 8), "yellow", 0)
+    p.add(rounded_star(2.85, 1.2, 0.95, 0.54, 5, 90, 8), "yellow", 0)
+    p.add(circle(-2.75, -0.85, 0.5, 36), "pink", 0)
     return p
 
 
@@ -172,28 +166,25 @@ def icecream():
     p.add(path("M -1.55 1.3 C -1.9 1.9 -1.4 2.6 -0.8 2.55 C -0.5 3.05 0.5 3.05 0.8 2.55 "
                "C 1.4 2.6 1.9 1.9 1.55 1.3 C 1.0 0.95 0.6 1.35 0 1.15 C -0.6 1.35 -1.0 0.95 -1.55 1.3 Z", 10),
           "green", 2)
-    p.add(thick_polyline([(0.1, 2.95), (0.3, 3.3), (0.7, 3.5)], 0.34), "brown", 3)
     p.add(circle(0, 2.95, 0.45, 36), "red", 4)
     return p
 
 
 def mandala_flower():
     p = Picture("mandala_flower")
-    p.add(radial(0, 0, lambda d: 3.3 + 0.15 * math.cos(math.radians(12 * d)), 192), "blue", 0)
+    p.add(radial(0, 0, lambda d: 3.72 + 0.15 * math.cos(math.radians(12 * d)), 192), "blue", 0)
     for k in range(6):
         p.add(petal(0, 0, 90 + 60 * k, 1.0, 3.2, 0.78, 18, 0.6), "pink", 1)
         p.add(petal(0, 0, 120 + 60 * k, 1.0, 2.25, 0.4, 14, 0.55), "yellow", 1)
         p.add(circle(*(2.75 * math.cos(math.radians(120 + 60 * k)), 2.75 * math.sin(math.radians(120 + 60 * k))),
-                     0.3, 28), "purple", 1)
+                     0.42, 32), "purple", 1)
     p.add(circle(0, 0, 1.0, 96), "orange", 2)
-    p.add(rounded_star(0, 0, 0.62, 0.4, 6, 90, 8), "yellow", 3)
     return p
 
 
 def mandala_rings():
     p = Picture("mandala_rings")
     p.add(circle(0, 0, 0.9, 96), "yellow", 0)
-    p.add(star(0, 0, 0.72, 0.38, 6, 90), "orange", 1)
     for k in range(6):
         a = 60 * k
         p.add(ring_sector(0, 0, 0.9, 1.8, a, a + 60, 16), "pink" if k % 2 == 0 else "purple", 0)

@@ -168,6 +168,44 @@ TEST_F(ScreenStack, TheOverlayTakesTheKeyWhileItHoldsAScreen) {
   EXPECT_EQ(log, Strings{"main back"});
 }
 
+// One press, one handler, whichever controller was created first: a sheet the overlay closes on
+// back does not hand the same press on to the scene, and a scene screen whose back opens the
+// sheet does not have the overlay hear it too.
+struct OverlayOrder : ::testing::TestWithParam<bool> {};
+
+TEST_P(OverlayOrder, OnePressIsHandledOnce) {
+  test::ScreenTestWorld s{test::ScreenTestContent()};
+  const bool overlayFirst = GetParam();
+  if (overlayFirst) s.Build(kOverlay);
+  s.Build(kStack);
+  if (!overlayFirst) s.Build(kOverlay);
+  s.w.Step();
+  auto* overlay = s.Get<quibbo::PersistantMenuController>("Overlay");
+  auto* sheet = s.Get<MenuScreen>("Sheet");
+  auto* main = s.Get<MenuScreen>("Main");
+  Strings log;
+  main->onBack.AddListener([&] { log.push_back("main back"); });
+  sheet->onBack.AddListener([&] { log.push_back("sheet back"); });
+
+  overlay->OpenScreen(sheet);
+  s.ClearSounds();
+  s.Back();
+  EXPECT_EQ(log, Strings{"sheet back"});
+  EXPECT_FALSE(sheet->isOpened);
+  EXPECT_EQ(s.Sounds(), Strings{"menu_back"});
+
+  main->onBack.AddListener([&] { overlay->OpenScreen(sheet); });
+  log.clear();
+  s.ClearSounds();
+  s.Back();
+  EXPECT_EQ(log, Strings{"main back"});
+  EXPECT_TRUE(sheet->isOpened) << "the sheet opened by this press stays for the next one";
+  EXPECT_EQ(s.Sounds(), Strings{"menu_back"});
+}
+
+INSTANTIATE_TEST_SUITE_P(CreationOrder, OverlayOrder, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "OverlayFirst" : "SceneFirst"; });
+
 TEST_F(ScreenStack, PromptLabelsAndButtons) {
   auto* yes = prompt->acceptButton.Get();
   auto* no = prompt->declineButton.Get();

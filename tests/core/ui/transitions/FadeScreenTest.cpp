@@ -8,6 +8,7 @@
 #include "core/ui/transitions/FadeScreen.h"
 #include "core/ui/transitions/ZevedazGenericMenuController.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "core/ui/ScreenTestWorld.h"
 
 namespace {
@@ -131,6 +132,27 @@ TEST_P(FaderFailure, DoesNotLeaveTheOverlayUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, FaderFailure, ::testing::Values("Nowhere", "Broken"));
+
+TEST_F(Fader, ARequestWhileAChangeRunsIsIgnoredAndTheOverlayTakesThePointer) {
+  const auto* group = overlay->gameObject().GetComponent<engine::CanvasGroup>();
+  s.w->events().Capture();
+  fader->LoadScene("Game", 0.3f);
+  EXPECT_TRUE(fader->changing());
+  EXPECT_TRUE(group->blocksRaycasts);
+  for (int i = 0; i < 16; ++i) {
+    fader->LoadScene(i % 2 ? "Plain" : "Game", 0.3f);
+    s.w.Step(1, kFrame);
+  }
+  s.w.Step(48, kFrame);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(s.w->scenes().activeSceneName(), "Game");
+  EXPECT_EQ(s.w->events().captured("scene").size(), 1u) << "loaded once";
+  EXPECT_FALSE(fader->changing()) << "the overlay went";
+  EXPECT_FALSE(group->blocksRaycasts);
+  Run("Plain", 0.3f, 1);
+  EXPECT_EQ(starts, 2) << "the next request is taken";
+  EXPECT_EQ(s.w->scenes().activeSceneName(), "Plain");
+}
 
 TEST(FaderMissing, TheGameControllerFallsBackToThePlainLoad) {
   test::ScreenTestWorld s{test::ScreenTestContent()};

@@ -43,6 +43,15 @@ struct Showcase : ::testing::Test {
     w.Step();
   }
   std::string Top() const { return menu->screensStack.back()->gameObject().name(); }
+  engine::Vec2 OnScreen(const char* path) const {
+    return menu->transform().Find(path)->position().xy();
+  }
+  void Tap(engine::Vec2 at, float frame = test::TestWorld::kFrame) {
+    w->input().Push({engine::InputEvent::Type::TouchDown, 0, at, engine::Key::Unknown});
+    w.Step(1, frame);
+    w->input().Push({engine::InputEvent::Type::TouchUp, 0, at, engine::Key::Unknown});
+    w.Step(1, frame);
+  }
 };
 
 TEST_F(Showcase, TheBackKeyClosesWhatIsOpen) {
@@ -79,6 +88,38 @@ TEST_F(Showcase, AReloadThroughTheFaderKeepsOneOfEachAppWideObject) {
   EXPECT_FALSE(first) << "the scene was replaced";
   EXPECT_NE(w->FindObjectOfType<quibbo::ZevedazGenericMenuController>(), nullptr);
   EXPECT_EQ(fader->loadingScreen->playbackDirection, quibbo::PlaybackDirection::BACKWARD) << "the overlay went away";
+}
+
+// What `--events` writes for a tap on the reload button: the tap, the click it plays, and the
+// scene once the fader has loaded it again, each with its frame and real time.
+TEST_F(Showcase, TheEventLogTellsTheTapTheSoundAndTheSceneChange) {
+  w->events().Capture();
+  Tap(OnScreen("Home/Panel/Reload"));
+  w.Step(20);
+  EXPECT_EQ(w->events().captured(), (Strings{
+      R"({"t":0.2,"frame":2,"event":"tap","object":"Reload"})",
+      R"({"t":0.3,"frame":3,"event":"audio","key":"button_click","clip":0,"language":"none","channel":"Audio","volume":1.0})",
+      R"({"t":1.0,"frame":10,"event":"scene","name":"UiShowcase"})",
+  }));
+}
+
+// A child's flurry of taps on the reload button: the first starts the change, the overlay takes
+// the rest, and the scene is loaded once.
+TEST_F(Showcase, EightTapsOnReloadInAQuarterSecondReloadOnce) {
+  w->events().Capture();
+  for (int i = 0; i < 8; ++i) Tap(OnScreen("Home/Panel/Reload"), 1.f / 64);
+  w.Step(20);
+  EXPECT_EQ(w->events().captured("scene").size(), 1u);
+  const Strings taps = w->events().captured("tap");
+  ASSERT_EQ(taps.size(), 8u);
+  EXPECT_NE(taps[0].find("\"Reload\""), std::string::npos) << taps[0];
+  for (std::size_t i = 1; i < taps.size(); ++i) EXPECT_NE(taps[i].find("\"Shade\""), std::string::npos) << taps[i];
+  // Once the overlay goes, the new scene's button answers again.
+  menu = w->FindObjectOfType<quibbo::ZevedazGenericMenuController>();
+  ASSERT_NE(menu, nullptr);
+  Tap(OnScreen("Home/Panel/Reload"));
+  w.Step(20);
+  EXPECT_EQ(w->events().captured("scene").size(), 2u);
 }
 
 }  // namespace

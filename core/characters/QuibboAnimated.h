@@ -1,0 +1,55 @@
+// QuibboAnimated: a Quibbo character that lives — the main menu's monsters, the tracing game's
+// markers, the feeding game's monster. It idles out of step with its neighbours, plays its extra
+// animation every few seconds, can take a random look, fade in and out, and fly to a target.
+//
+// Life of one character:
+// | when                 | what                                                            |
+// |----------------------|-----------------------------------------------------------------|
+// | creation             | "Idle" at a random phase; a random look (assignRandom); the     |
+// |                      | routine "animation" sets the trigger "play" every 3.5–7 s       |
+// | MoveTo(target)       | "fly": 1.2 s towards the target's current position; Hide(1)     |
+// | Hide(0)              | fades out over the alpha tween's time, then is destroyed         |
+// | Hide(s), s > 0       | the same after s seconds (the routine "destroy")                 |
+#pragma once
+
+#include "core/characters/QuibboPartsCollection.h"
+#include "core/routines/RoutinesBase.h"
+#include "engine/base/Math.h"
+#include "engine/object/Ref.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class Animator;
+class GameObject;
+class TypeRegistry;
+}  // namespace engine
+
+namespace quibbo {
+
+class AlphaTween;
+
+class QuibboAnimated : public RoutinesBase {
+ public:
+  static constexpr float kFlySeconds = 1.2f;
+
+  QuibboPartsCollection parts;
+  bool assignRandom = false;
+  bool playExtraAnimation = true;
+  engine::Ref<engine::Animator> stateMachine;  // found at creation
+  engine::Ref<AlphaTween> alphaTween;          // found at creation
+
+  void Awake() override;
+
+  void PlayAnimation();
+  void Show();
+  // `offset`: seconds before the fade-out starts.
+  void Hide(float offset);
+  void MoveTo(engine::Ref<engine::GameObject> target);
+
+  engine::Routine Animate();
+  engine::Routine MoveTo(engine::Vec3 from, engine::Ref<engine::GameObject> target);
+};
+
+void RegisterQuibboAnimated(engine::TypeRegistry& registry);
+
+}  // namespace quibbo
