@@ -8,6 +8,7 @@
 #include "core/util/ThreadsQueuer.h"
 #include "core/util/Utils.h"
 #include "engine/base/Log.h"
+#include "engine/frame/EventLog.h"
 #include "engine/frame/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -48,6 +49,7 @@ void GameManager::RouteTaps() {
 }
 
 void GameManager::Vibrate(engine::HapticPattern type) {
+  if (engine::World* world = engine::World::Current()) world->events().Haptic(engine::HapticKind(type));
   engine::PlatformServices::Current().haptics->Play(type, false);
 }
 
@@ -55,6 +57,7 @@ void GameManager::Vibrate() { Vibrate(engine::HapticPattern::Success); }
 
 void GameManager::Share() {
   const std::string line = std::string(product::kAppName) + " - " + product::kSlogan;
+  world().events().Url(product::kStoreLink);
   engine::PlatformServices::Current().share->Share({line, line, line + "!\n" + product::kStoreLink});
 }
 
@@ -107,6 +110,7 @@ bool GameManager::OpenURL(const std::string& url) {
     engine::LogWarning("url: not one the game opens: " + url.substr(0, url.find_first_of("?#")));
     return false;
   }
+  if (engine::World* world = engine::World::Current()) world->events().Url(url);
   return engine::PlatformServices::Current().urls->Open(url);
 }
 

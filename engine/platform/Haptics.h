@@ -21,8 +21,9 @@ struct EnumNames<HapticPattern> {
       {"HeavyImpact", HapticPattern::HeavyImpact}, {"None", HapticPattern::None}};
 };
 
-// The name written to logs and the event log ("Failure", "LightImpact", ...).
-const char* HapticPatternName(HapticPattern pattern);
+// The kind the event log writes: "selection", "success", "warning", "failure", "light",
+// "medium", "heavy", "none".
+const char* HapticKind(HapticPattern pattern);
 
 class Haptics {
  public:

@@ -46,7 +46,7 @@ int SdlInput::FingerId(SDL_FingerID finger, bool allocate) {
 
 void SdlInput::Handle(const SDL_Event& e, Input& input, Vec2 screen, float scale) {
   using T = InputEvent::Type;
-  auto mousePoint = [&](int x, int y) { return Vec2{x * scale, screen.y - y * scale}; };
+  auto mousePoint = [&](int x, int y) { return Vec2{x * scale, screen.y - y * scale} - viewOrigin_; };
   switch (e.type) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -57,7 +57,7 @@ void SdlInput::Handle(const SDL_Event& e, Input& input, Vec2 screen, float scale
       InputEvent ev;
       ev.type = e.type == SDL_FINGERDOWN ? T::TouchDown : e.type == SDL_FINGERUP ? T::TouchUp : T::TouchMove;
       ev.id = id;
-      ev.position = {e.tfinger.x * screen.x, (1 - e.tfinger.y) * screen.y};
+      ev.position = Vec2{e.tfinger.x * screen.x, (1 - e.tfinger.y) * screen.y} - viewOrigin_;
       input.Push(ev);
       if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
       return;

@@ -32,6 +32,9 @@ class SdlInput {
 
   // `windowToPixels` scales window coordinates to the renderer's pixels (high-DPI screens).
   void Handle(const SDL_Event& e, Input& input, Vec2 screenPixels, float windowToPixels);
+  // Where the game's view starts on the screen (pixels from the bottom left; a letterbox moves
+  // it up): positions are handed on relative to it.
+  void SetViewOrigin(Vec2 origin) { viewOrigin_ = origin; }
   static Key KeyOf(SDL_Scancode code);
 
  private:
@@ -40,6 +43,7 @@ class SdlInput {
   int FingerId(SDL_FingerID finger, bool allocate);
   std::map<SDL_FingerID, int> fingers_;
   bool mouseTouching_ = false;
+  Vec2 viewOrigin_;
 };
 
 }  // namespace engine

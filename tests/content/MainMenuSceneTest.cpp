@@ -59,6 +59,7 @@ class MainMenuScene : public ::testing::Test {
     config.settingsPath = settingsPath;
     config.seed = 7;
     world = std::make_unique<engine::World>(config);
+    world->events().Capture();
     quibbo::SetUpWorld(*world);
     world->input().SetScreenSize({1920, 1080});
     std::vector<std::string> errors;
@@ -127,6 +128,12 @@ class MainMenuScene : public ::testing::Test {
   }
   bool Playing(const char* state, const std::string& path) {
     return Find(path)->GetComponent<engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName(state);
+  }
+  // The event log's lines of one event that contain `text`.
+  int Logged(const char* event, const std::string& text) {
+    int n = 0;
+    for (const std::string& line : world->events().captured(event)) n += line.find(text) != std::string::npos;
+    return n;
   }
   bool MainScreenTakesTouches() { return Find("MainMenu/MainMenuCanvas/Main")->GetComponent<engine::CanvasGroup>()->interactable; }
   float Alpha(const std::string& path) { return Find(path)->GetComponent<engine::CanvasGroup>()->alpha; }
@@ -275,6 +282,7 @@ TEST_F(MainMenuScene, AGameButtonPressedTwiceChangesTheSceneOnceAndTheMenuComesB
   StepSeconds(3);
   EXPECT_EQ(world->scenes().activeSceneName(), "MemoryMinigame");
   EXPECT_EQ(scenesLoaded, 1);
+  EXPECT_EQ(Logged("scene", "\"MemoryMinigame\""), 1);
 
   // Back to the menu: the opener's last frame, no second welcome; the menu's music again, at
   // once; the app manager of the first start stays, and the progress of this run with it.
@@ -284,6 +292,7 @@ TEST_F(MainMenuScene, AGameButtonPressedTwiceChangesTheSceneOnceAndTheMenuComesB
   StepSeconds(3);
   ASSERT_EQ(world->scenes().activeSceneName(), "MainMenu");
   EXPECT_EQ(scenesLoaded, 2);
+  EXPECT_EQ(Logged("scene", "\"MainMenu\""), 2) << "the first start and the return";
   const auto plays = PlaysSince(back);
   for (const char* welcome : {"bg_splash", "mm_prelude_0", "mm_prelude_2", "mm_intro_0", "mm_intro_m_0"})
     EXPECT_FALSE(Has(plays, welcome)) << welcome;
@@ -361,6 +370,39 @@ TEST_F(MainMenuScene, SettingsAreKeptAcrossARestartOfTheApp) {
   const auto intro = First({"mm_intro_0"});
   ASSERT_TRUE(intro);
   EXPECT_GT(intro->time, 5);
+}
+
+TEST_F(MainMenuScene, TheAboutScreenMailsSharesAndOpensOnlyItsTwoPagesAndClosesWithTheBackKey) {
+  StepSeconds(7);
+  Tap(Ui("Main/About"));
+  StepSeconds(0.5f);
+  EXPECT_NEAR(Alpha("MainMenu/MainMenuCanvas/AboutUs"), 1, 0.01);
+  for (const char* button : {"Teachers", "Feedback", "Share", "MakerPage", "AppPage"}) Tap(Ui(std::string("AboutUs/Panel/") + button));
+  ASSERT_EQ(platform.urls.size(), 4u);
+  EXPECT_EQ(platform.urls[0].rfind("mailto:teachers@", 0), 0u);
+  EXPECT_NE(platform.urls[0].find("?subject=Education&body="), std::string::npos);
+  EXPECT_EQ(platform.urls[1].rfind("mailto:feedback@", 0), 0u);
+  EXPECT_EQ(platform.urls[2].rfind("https://", 0), 0u);
+  EXPECT_EQ(platform.shares.size(), 1u);
+  EXPECT_EQ(Logged("url", "mailto:"), 2);
+  EXPECT_EQ(Logged("url", "https://"), 3) << "the two pages and the shared store link";
+
+  // Nothing behind the open screen answers; the back key closes it.
+  const double t = Now();
+  Tap(OnScreen("MainMenu/World/Monsters/Tiko"));
+  EXPECT_FALSE(Has(PlaysSince(t), "vfx_star_0"));
+  BackKey();
+  StepSeconds(0.5f);
+  EXPECT_NEAR(Alpha("MainMenu/MainMenuCanvas/AboutUs"), 0, 0.01);
+  Tap(OnScreen("MainMenu/World/Monsters/Tiko"));
+  EXPECT_TRUE(Has(PlaysSince(t), "vfx_star_0"));
+
+  // On the main screen the back key is heard and leaves the menu as it is.
+  const double back = Now();
+  BackKey();
+  EXPECT_TRUE(Has(PlaysSince(back), "menu_back_0"));
+  EXPECT_TRUE(MainScreenTakesTouches());
+  EXPECT_EQ(world->scenes().activeSceneName(), "MainMenu");
 }
 
 }  // namespace

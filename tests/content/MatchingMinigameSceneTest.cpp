@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "games/feeding/DialoguePopupController.h"
 #include "games/feeding/FruitController.h"
 #include "games/feeding/MatchingAppMonsterController.h"
@@ -36,6 +37,7 @@ class MatchingMinigameScene : public ::testing::Test {
     recorder = static_cast<engine::RecordingAudioBackend*>(&engine::AudioBackend::Current());
     quibbo::SetUpWorld(*w);
     w->input().SetScreenSize({1024, 768});
+    w->events().Capture();
     std::vector<std::string> errors;
     ASSERT_TRUE(w->scenes().LoadSceneNow("MatchingMinigame", &errors)) << (errors.empty() ? "" : errors[0]);
     w.Step();
@@ -118,6 +120,17 @@ class MatchingMinigameScene : public ::testing::Test {
       if (r.clip.rfind(clipPrefix, 0) == 0) ++n;
     return n;
   }
+  // Lines of the event log of one kind that hold every one of `parts`.
+  int Logged(const std::string& event, std::initializer_list<std::string> parts) {
+    int n = 0;
+    for (const std::string& line : w->events().captured(event)) {
+      bool all = true;
+      for (const std::string& p : parts) all = all && line.find(p) != std::string::npos;
+      n += all;
+    }
+    return n;
+  }
+  static std::string Key(const std::string& key) { return "\"key\":\"" + key + "\""; }
   static float Alpha(quibbo::FruitController& f) { return f.gameObject().GetComponent<engine::SpriteRenderer>()->color.a; }
 
   // One whole round: every wish fed in turn, alternately on the monster and on its bubble.
@@ -132,8 +145,10 @@ class MatchingMinigameScene : public ::testing::Test {
       const int named = Count(nameClip);
       const Vec3 target = feed % 2 == 0 ? monster->transform().position()
                                         : bubble->transform().position() + Vec3{0, 1.46f, 0};
+      const int logged = Logged("audio", {Key(food->id), "\"channel\":\"Game\""});
       Drag(*food, target);
       EXPECT_EQ(Count(nameClip), named + 1) << food->id << " was not named";
+      EXPECT_EQ(Logged("audio", {Key(food->id), "\"channel\":\"Game\""}), logged + 1);
       w.Step(4);
       EXPECT_LT(Alpha(*food), 0.05f) << food->id << " was not eaten";
       EXPECT_FALSE(food->collider()->enabled());
@@ -163,6 +178,8 @@ TEST_F(MatchingMinigameScene, TwoRoundsFedByAFingerWithAWrongDropAndADropDuringT
   const Vec3 home = other->transform().position();
   Drag(*other, monster->transform().position());
   EXPECT_EQ(Count("m_qb_imp_sad"), 1);
+  EXPECT_EQ(Logged("audio", {Key("m_qb_imp_sad"), "\"channel\":\"Game\""}), 1);
+  EXPECT_EQ(Logged("audio", {Key(other->id)}), 0) << "a wrong food is not named";
   EXPECT_TRUE(Sad(*monster));
   w.Step(25);
   EXPECT_LT((other->transform().position() - home).Length(), 0.01f) << "the food did not come home";
@@ -174,12 +191,14 @@ TEST_F(MatchingMinigameScene, TwoRoundsFedByAFingerWithAWrongDropAndADropDuringT
   // without a sad face, since nobody is asking.
   Drag(*wanted, monster->transform().position());
   EXPECT_EQ(Count(wanted->id + "_"), 1);
+  EXPECT_EQ(Logged("audio", {Key(wanted->id), "\"language\":\"en\""}), 1);
   EXPECT_EQ(Wanted(), nullptr);
   quibbo::FruitController* early = OnTable().front();
   const Vec3 earlyHome = early->transform().position();
   Drag(*early, monster->transform().position(), 2);
   EXPECT_FALSE(bubble->opened) << "the narration was over before the drop";
   EXPECT_EQ(Count("m_qb_imp_sad"), 2);
+  EXPECT_EQ(Logged("audio", {Key("m_qb_imp_sad")}), 2);
   for (auto* m : Under<quibbo::MatchingAppMonsterController>("Monsters")) EXPECT_FALSE(Sad(*m));
   w.Step(25);
   EXPECT_LT((early->transform().position() - earlyHome).Length(), 0.01f);
@@ -198,11 +217,14 @@ TEST_F(MatchingMinigameScene, TwoRoundsFedByAFingerWithAWrongDropAndADropDuringT
   EXPECT_TRUE(OnTable().empty());
   w.Step(40);  // the music fades, three seconds of quiet, then the win sound
   EXPECT_EQ(Count("game_won"), 1);
+  EXPECT_EQ(Logged("audio", {Key("game_won"), "\"channel\":\"Game\""}), 1);
+  EXPECT_EQ(Logged("stop", {Key("bg_feeding"), "\"channel\":\"bg\""}), 1) << "the music did not stop for the win";
   auto* confetti = Root("Confetti").gameObject().GetComponent<engine::ParticleSystem>();
   w.Step(10);
   EXPECT_GT(confetti->particleCount(), 0);
   ASSERT_TRUE(WaitForWish());
   EXPECT_EQ(Count("bg_feeding"), 2) << "the music did not come back with the new table";
+  EXPECT_EQ(Logged("audio", {Key("bg_feeding"), "\"channel\":\"bg\""}), 2);
   const auto dealt = OnTable();
   ASSERT_EQ(dealt.size(), static_cast<std::size_t>(kFoodPlaces));
   w.Step(5);
@@ -214,7 +236,48 @@ TEST_F(MatchingMinigameScene, TwoRoundsFedByAFingerWithAWrongDropAndADropDuringT
   PlayRound(2);
   w.Step(80);
   EXPECT_EQ(Count("game_won"), 2);
+  EXPECT_EQ(Logged("audio", {Key("game_won")}), 2);
   EXPECT_TRUE(WaitForWish()) << "no third round";
+}
+
+// In Punjabi the game speaks Punjabi: the intro and every food's name.
+TEST_F(MatchingMinigameScene, PunjabiNarration) {
+  w->settings().SetInt("LANGUAGE", 1);
+  ASSERT_TRUE(w->scenes().LoadSceneNow("MatchingMinigame", nullptr));
+  bubble = w->FindObjectOfType<quibbo::DialoguePopupController>();
+  w.Step(15);
+  EXPECT_EQ(Logged("audio", {Key("m_intro"), "\"language\":\"pa\""}), 1);
+  ASSERT_TRUE(WaitForWish());
+  quibbo::FruitController* food = Wanted();
+  Drag(*food, Hungry()->transform().position());
+  EXPECT_EQ(Logged("audio", {Key(food->id), "\"language\":\"pa\""}), 1);
+  EXPECT_EQ(Logged("audio", {"\"language\":\"en\""}), 0);
+}
+
+// The home button and the back key both take the child back to the main menu.
+TEST_F(MatchingMinigameScene, HomeAndBackLeaveForTheMainMenu) {
+  for (const bool home : {true, false}) {
+    SCOPED_TRACE(home ? "home button" : "back key");
+    if (!home) {
+      ASSERT_TRUE(w->scenes().LoadSceneNow("MatchingMinigame", nullptr));
+    }
+    w.Step(5);
+    ASSERT_EQ(w->activeScene().name(), "MatchingMinigame");
+    if (home) {
+      auto* canvas = w->FindObjectOfType<engine::Canvas>();
+      const Vec2 at = canvas->transform().Find("Game/Home")->position().xy();
+      w->input().Push({T::TouchDown, 0, at, engine::Key::Unknown});
+      w.Step();
+      w->input().Push({T::TouchUp, 0, at, engine::Key::Unknown});
+    } else {
+      w->input().Push({T::KeyDown, 0, {}, engine::Key::Escape});
+    }
+    // The fader loads the menu in the background: how many frames that takes is the machine's.
+    for (int i = 0; i < 2000 && w->activeScene().name() != "MainMenu"; ++i) w.Step();
+    EXPECT_EQ(w->activeScene().name(), "MainMenu");
+    EXPECT_EQ(Logged("scene", {"\"MainMenu\""}), home ? 1 : 2);
+    EXPECT_GE(Logged("stop", {Key("bg_feeding")}), home ? 1 : 2) << "the game's music plays on";
+  }
 }
 
 // Every feeding scene the game ships re-deals its foods after a win.

@@ -9,6 +9,7 @@
 #include "core/util/Utils.h"
 #include "core/vfx/GameWorld.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/frame/EventLog.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/RecordingPlatform.h"
 #include "engine/ui/Canvas.h"
@@ -140,8 +141,13 @@ TEST_F(GameManagerTest, OnlyTheNearestSceneryIsTappedAndAButtonAboveItKeepsTheFi
 
 TEST_F(GameManagerTest, VibrateAsksForThePatternWithoutThePlainBuzz) {
   engine::RecordingPlatform platform;
+  g.w->events().Capture();
   GameManager::Vibrate(engine::HapticPattern::Failure);
   GameManager::Vibrate();
+  const auto logged = g.w->events().captured("haptic");
+  ASSERT_EQ(logged.size(), 2u);
+  EXPECT_NE(logged[0].find("\"kind\":\"failure\""), std::string::npos) << logged[0];
+  EXPECT_NE(logged[1].find("\"kind\":\"success\""), std::string::npos) << logged[1];
   ASSERT_EQ(platform.haptics.size(), 2u);
   EXPECT_EQ(platform.haptics[0].pattern, engine::HapticPattern::Failure);
   EXPECT_EQ(platform.haptics[1].pattern, engine::HapticPattern::Success);

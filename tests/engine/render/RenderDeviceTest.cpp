@@ -113,3 +113,50 @@ TEST_F(RenderDeviceFrame, ALargeQuadCutIntoCellsShowsNoSeam) {
 }
 
 }  // namespace
+
+#include "engine/render/Letterbox.h"
+
+namespace {
+
+TEST(Letterbox, AScreenNarrowerThan4To3KeepsA4To3ViewInTheMiddle) {
+  struct Case {
+    Vec2 screen, origin, size;
+    bool whole;
+  };
+  const Case cases[] = {
+      {{1024, 768}, {0, 0}, {1024, 768}, true},    // 4:3 itself
+      {{2560, 1080}, {0, 0}, {2560, 1080}, true},  // wider: the whole screen
+      {{1280, 1024}, {0, 32}, {1280, 960}, false}, // 5:4
+      {{800, 800}, {0, 100}, {800, 600}, false},   // square
+  };
+  for (const Case& c : cases) {
+    const engine::ScreenView v = engine::LetterboxView(c.screen);
+    EXPECT_EQ(v.whole, c.whole) << c.screen.x << "x" << c.screen.y;
+    EXPECT_EQ(v.origin.y, c.origin.y);
+    EXPECT_EQ(v.size.x, c.size.x);
+    EXPECT_EQ(v.size.y, c.size.y);
+  }
+}
+
+// The view is what the frame is drawn in; the bars stay black, and a screenshot shows them.
+TEST_F(RenderDeviceFrame, ALetterboxedScreenDrawsInItsViewWithBlackBars) {
+  Make(80, 80);
+  device->SetScreenView(engine::LetterboxView({80, 80}));
+  EXPECT_EQ(device->outputSize().y, 60);
+  auto red = Flat(255, 0, 0);
+  engine::DrawList list;
+  Rect(list, red.get(), {0, 0}, {80, 60});  // the whole view
+  device->Clear({0, 0, 1, 1});
+  device->Submit(list);
+  SDL_Surface* s = device->ReadPixels();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->h, 80);
+  for (int y : {2, 77}) EXPECT_EQ(PixelAt(s, 40, y).r + PixelAt(s, 40, y).g + PixelAt(s, 40, y).b, 0) << y;
+  for (int y : {11, 40, 68}) EXPECT_EQ(PixelAt(s, 40, y).r, 255) << y;
+  SDL_FreeSurface(s);
+  // The view holds after drawing into a texture and back.
+  device->SetTarget(nullptr);
+  EXPECT_EQ(device->outputSize().y, 60);
+}
+
+}  // namespace
