@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/BlockPool.h"
 #include "engine/base/Coroutine.h"
 
 namespace engine {
@@ -76,6 +77,11 @@ class Routine {
     // Set by the world's routine table while it owns the frame.
     std::uint32_t slot = 0;
     bool running = false;  // its step is on the stack
+
+    // Frames come from the block pool: routines start and end all the time, and a steady frame
+    // should not go to the heap for them.
+    static void* operator new(std::size_t size) { return AllocateBlock(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeBlock(frame, size); }
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
