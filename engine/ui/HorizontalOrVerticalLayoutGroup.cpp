@@ -47,18 +47,14 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateSizes(Axis axis) const {
   return total;
 }
 
-void HorizontalOrVerticalLayoutGroup::LayAlong(Axis axis, const std::vector<RectTransform*>& children,
-                                               bool reversed) const {
-  const std::size_t n = children.size();
-  auto child = [&](std::size_t k) { return children[reversed ? n - 1 - k : k]; };
+void HorizontalOrVerticalLayoutGroup::LayAlong(Axis axis, const std::vector<RectTransform*>& children) const {
   const bool control = axis == Axis::Horizontal ? childControlWidth : childControlHeight;
   const float size = AxisOf(rectTransform().size(), axis);
   const float inner = size - static_cast<float>(PaddingTotal(axis));
   const float align = AlignmentFraction(axis);
 
   if (!IsMainAxis(axis)) {
-    for (std::size_t k = 0; k < n; ++k) {
-      RectTransform* c = child(k);
+    for (RectTransform* c : children) {
       const LayoutSizes s = ChildSizes(*c, axis);
       const float space = std::max(s.min, std::min(inner, s.flexible > 0 ? size : s.preferred));
       const float start = StartOffset(axis, space);
@@ -78,8 +74,7 @@ void HorizontalOrVerticalLayoutGroup::LayAlong(Axis axis, const std::vector<Rect
   }
   // Between min and preferred as the room allows: preferred once there is enough.
   if (total.min != total.preferred) minToPreferred = Clamp01((size - total.min) / (total.preferred - total.min));
-  for (std::size_t k = 0; k < n; ++k) {
-    RectTransform* c = child(k);
+  for (RectTransform* c : children) {
     const LayoutSizes s = ChildSizes(*c, axis);
     const float slot = Lerp(s.min, s.preferred, minToPreferred) + s.flexible * perFlexible;
     if (control) SetChildAlongAxis(*c, axis, position, slot);
@@ -89,10 +84,10 @@ void HorizontalOrVerticalLayoutGroup::LayAlong(Axis axis, const std::vector<Rect
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
-  // Sizes asked while placing refill the same buffer with the same children, in the same order.
-  const auto& children = LayoutChildren();
-  LayAlong(Axis::Horizontal, children, reverseArrangement);
-  LayAlong(Axis::Vertical, children, reverseArrangement);
+  laid_ = LayoutChildren();
+  if (reverseArrangement) std::reverse(laid_.begin(), laid_.end());
+  LayAlong(Axis::Horizontal, laid_);
+  LayAlong(Axis::Vertical, laid_);
 }
 
 void RegisterHorizontalOrVerticalLayoutGroup(TypeRegistry& r) {

@@ -30,8 +30,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  private:
   bool IsMainAxis(Axis axis) const { return (axis == Axis::Vertical) == isVertical(); }
   LayoutSizes ChildSizes(const RectTransform& child, Axis axis) const;
-  // `reversed`: the children are placed last sibling first.
-  void LayAlong(Axis axis, const std::vector<RectTransform*>& children, bool reversed) const;
+  void LayAlong(Axis axis, const std::vector<RectTransform*>& children) const;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

@@ -38,9 +38,11 @@ class LayoutGroup : public Behaviour {
 
  protected:
   RectTransform& rectTransform() const;
-  // The children the group places, in sibling order, in the group's own buffer, which the next
-  // call refills with the same children (a frame's layout allocates nothing once it has run).
+  // The children the group places, in sibling order.
+  // Refilled at each call (its memory kept, so a steady frame's layout allocates nothing): copy
+  // it, into laid_ say, before calling anything that may ask again.
   const std::vector<RectTransform*>& LayoutChildren() const;
+  std::vector<RectTransform*> laid_;  // the children SetLayout places
   // Where a block of `required` units starts along `axis`, measured from the left or top edge.
   float StartOffset(Axis axis, float required) const;
   // 0..1 along the axis (left to right, top to bottom).
