@@ -43,8 +43,8 @@ struct Reader {
     return false;
   }
   bool OnlyKeys(const Json& j, const std::string& place, std::initializer_list<const char*> allowed) {
-    for (const auto& [key, value] : j.items())
-      if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
+    for (const auto& item : j.items())
+      if (const std::string& key = item.key(); std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
         return Fail(place, "unknown key \"" + key + "\"");
     return true;
   }

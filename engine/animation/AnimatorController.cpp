@@ -34,8 +34,8 @@ bool Fail(std::string& error, const std::string& place, const std::string& what)
 }
 
 bool CheckKeys(std::string& error, const Json& j, const std::string& place, std::initializer_list<const char*> allowed) {
-  for (const auto& [key, value] : j.items())
-    if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
+  for (const auto& item : j.items())
+    if (const std::string& key = item.key(); std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
       return Fail(error, place, "unknown key \"" + key + "\"");
   return true;
 }
