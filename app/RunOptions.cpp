@@ -8,7 +8,7 @@ namespace quibbo {
 const char* RunOptionsHelp() {
   return "usage: quibbo [flags]\n"
          "  --scene NAME        scene to start in (default MainMenu)\n"
-         "  --headless          no window: render into memory (with --screenshot)\n"
+         "  --headless          no window: only the last frame is drawn, into memory (with --screenshot)\n"
          "  --frames N          stop after N frames (headless default 600)\n"
          "  --frame-time S      a fixed frame time in seconds instead of real time\n"
          "  --seed N            seed of the random source (default: the clock)\n"
@@ -17,6 +17,7 @@ const char* RunOptionsHelp() {
          "  --fullscreen        start in fullscreen (F11 switches between window and fullscreen)\n"
          "  --input PATH        recorded input script to play\n"
          "  --language en|pa    narration language (stored in the settings)\n"
+         "  --group G           the tracing game's group: Letter, Number or Shape\n"
          "  --settings PATH     settings file (default: the user's data folder)\n"
          "  --content DIR       content folder (default: the one built in)\n"
          "  --events PATH       write what the game does, one JSON line each\n"
@@ -62,6 +63,12 @@ std::optional<RunOptions> ParseRunOptions(const std::vector<std::string>& args, 
     else if (a == "--language") {
       if (!value(o.language)) return std::nullopt;
       if (o.language != "en" && o.language != "pa") { error = "--language takes en or pa"; return std::nullopt; }
+    } else if (a == "--group") {
+      if (!value(o.group)) return std::nullopt;
+      if (o.group != "Letter" && o.group != "Number" && o.group != "Shape") {
+        error = "--group takes Letter, Number or Shape";
+        return std::nullopt;
+      }
     } else if (a == "--window") {
       std::string v;
       if (!value(v)) return std::nullopt;

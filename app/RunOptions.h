@@ -20,6 +20,7 @@ struct RunOptions {
   bool fullscreen = false;
   std::string inputScript;
   std::string language;       // "en" or "pa": sets the stored narration language
+  std::string group;          // "Letter", "Number" or "Shape": the tracing game's group
   std::string settings;       // settings file (default: the user's data folder)
   std::string content;        // content folder (default: the one built in)
   std::string events;         // event log, one JSON object a line (engine/input/FORMAT.md)

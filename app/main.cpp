@@ -24,9 +24,11 @@
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/Window.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/HeadlessRun.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/SceneManager.h"
+#include "games/tracing/TracingGameScreen.h"
 
 #ifndef QUIBBO_CONTENT_DIR
 #define QUIBBO_CONTENT_DIR "content"
@@ -50,16 +52,14 @@ int RunHeadless(engine::World& world, const quibbo::RunOptions& o, engine::Input
     return 1;
   }
   engine::FrameRenderer renderer(*device);
-  renderer.Attach(world);
   device->SetScreenView(engine::LetterboxView(device->outputSize()));
   world.input().SetScreenSize(device->outputSize());
-  const int frames = o.frames > 0 ? o.frames : 600;
-  const float dt = o.frameTime > 0 ? o.frameTime : 1.f / 60.f;
-  for (int i = 0; i < frames; ++i) {
-    script.Feed(world.time().frameCount + 1, world.input());
-    world.Step(dt);
-  }
-  world.onRender = nullptr;
+  engine::HeadlessRun run;
+  run.frames = o.frames > 0 ? o.frames : 600;
+  run.frameSeconds = o.frameTime > 0 ? o.frameTime : 1.f / 60.f;
+  run.keepLastPicture = !o.screenshot.empty();
+  run.beforeFrame = [&script](engine::World& w) { script.Feed(w.time().frameCount + 1, w.input()); };
+  engine::RunHeadless(world, renderer, run);
   return WriteScreenshot(*device, o.screenshot) ? 0 : 1;
 }
 
@@ -157,6 +157,7 @@ int main(int argc, char** argv) {
   if (options->seeded) quibbo::Utils::rng().seed(options->seed);
   quibbo::SetUpWorld(world);
   if (!options->language.empty()) world.settings().SetInt("LANGUAGE", options->language == "pa" ? 1 : 0);
+  if (!options->group.empty()) quibbo::TracingGameScreen::TAG_TO_LOAD = options->group;
   // SVG art is first rasterised for this screen: 10 world units tall, 100 user units each.
   engine::SvgTexture::SetDefaultScale(static_cast<float>(options->height) / 1000.f);
   world.input().SetScreenSize(engine::LetterboxView({static_cast<float>(options->width), static_cast<float>(options->height)}).size);

@@ -1,20 +1,25 @@
-// Rendering cost: 2 000 sprites + 50 lines + text through the engine's frame renderer against a
-// hand-written SDL_RenderGeometry loop drawing the same triangles on the same software renderer;
-// and the load time of the Sandbox scene.
+// Rendering, on SDL's software renderer:
+//   - a frame of 2 000 sprites, 50 lines and a text, at 1×, 4× and 16× the sprites: through the
+//     engine's frame renderer, and through a hand-written loop of SDL_RenderGeometry calls
+//     drawing the same triangles with the same blending; the engine's draw-list build alone;
+//   - every shipped scene in a steady frame: through the engine, and as a raw replay of the very
+//     calls the engine made to SDL for that frame (recorded once), with nothing of the engine in
+//     between; and the heap allocations the engine's drawing makes per frame over frames 300–600
+//     of the scene running.
 //
-// The ratio the engine aims for is at most 1.2 × the hand-written loop.
+// Goals: the engine's frame at most 1.05 × its raw twin in every scene; no allocation per frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
 
-#include <cmath>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/GameSetup.h"
-#include "support/AllocationCounter.h"
 #include "engine/EngineTypes.h"
-#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/SvgRasterizer.h"
 #include "engine/assets/Sprite.h"
 #include "engine/frame/World.h"
 #include "engine/render/Camera.h"
@@ -25,11 +30,19 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/TextMesh.h"
-#include "engine/text/TextService.h"
+#include "support/AllocationCounter.h"
+#include "support/BenchSummary.h"
+#include "support/ShippedScenes.h"
 
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720, kSprites = 2000, kLines = 50, kTextures = 8;
+
+engine::WorldConfig Config() {
+  engine::WorldConfig c;
+  c.contentRoot = QUIBBO_CONTENT_DIR;
+  return c;
+}
 
 std::shared_ptr<engine::Texture> Flat(Uint8 r, Uint8 g, Uint8 b) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -37,8 +50,12 @@ std::shared_ptr<engine::Texture> Flat(Uint8 r, Uint8 g, Uint8 b) {
   return engine::Texture::FromSurface(s, "flat");
 }
 
-struct Scene {
-  Scene() : world(Config()) {
+engine::Vec2 SpriteAt(int i) {
+  return {-8.5f + 17.f * static_cast<float>((i * 37) % 100) / 100.f, -4.5f + 9.f * static_cast<float>((i * 53) % 97) / 97.f};
+}
+
+struct Sprites {
+  explicit Sprites(int count) : world(Config()), count(count) {
     engine::RegisterEngineTypes(world);
     world.input().SetScreenSize({kWidth, kHeight});
     std::string error;
@@ -49,11 +66,9 @@ struct Scene {
     cam->AddComponent<engine::Camera>();
     for (int i = 0; i < kTextures; ++i)
       textures.push_back(Flat(static_cast<Uint8>(40 * i), static_cast<Uint8>(255 - 30 * i), 128));
-    for (int i = 0; i < kSprites; ++i) {
+    for (int i = 0; i < count; ++i) {
       auto* g = world.CreateGameObject("sprite");
-      const float x = -8.5f + 17.f * static_cast<float>((i * 37) % 100) / 100.f;
-      const float y = -4.5f + 9.f * static_cast<float>((i * 53) % 97) / 97.f;
-      g->transform().SetLocalPosition({x, y, 0});
+      g->transform().SetLocalPosition({SpriteAt(i).x, SpriteAt(i).y, 0});
       auto* r = g->AddComponent<engine::SpriteRenderer>();
       r->sprite = engine::Sprite::Create(textures[static_cast<std::size_t>(i % kTextures)], 32 / 0.3f);
       r->sortingOrder = i % kTextures;  // one batch per texture
@@ -72,19 +87,15 @@ struct Scene {
     text->sortingOrder = kTextures + 1;
     world.Step(1.f / 60);  // lifecycle: everything enabled and started
   }
-  static engine::WorldConfig Config() {
-    engine::WorldConfig c;
-    c.contentRoot = QUIBBO_CONTENT_DIR;
-    return c;
-  }
   engine::World world;
+  int count;
   std::unique_ptr<engine::RenderDevice> device;
   std::unique_ptr<engine::FrameRenderer> frame;
   std::vector<std::shared_ptr<engine::Texture>> textures;
 };
 
-void BM_EngineFrame(benchmark::State& state) {
-  Scene s;
+void EngineFrame(benchmark::State& state) {
+  Sprites s(kSprites * static_cast<int>(state.range(0)));
   s.frame->Render(s.world);  // uploads and first rasters happen once, outside the timing
   const std::uint64_t allocations = bench::AllocationCount();
   for (auto _ : state) {
@@ -92,62 +103,56 @@ void BM_EngineFrame(benchmark::State& state) {
     s.frame->Render(s.world);
     benchmark::DoNotOptimize(s.device->stats());
   }
-  const double frames = static_cast<double>(state.iterations());
   state.counters["drawCalls"] = s.device->stats().drawCalls;
   state.counters["triangles"] = s.device->stats().triangles;
-  state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - allocations) / frames;
+  state.counters["allocs/frame"] =
+      static_cast<double>(bench::AllocationCount() - allocations) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 // The engine's share alone: collecting, sorting and building the triangles, no drawing.
-void BM_EngineDrawListOnly(benchmark::State& state) {
-  Scene s;
+void EngineDrawListOnly(benchmark::State& state) {
+  Sprites s(kSprites * static_cast<int>(state.range(0)));
   engine::DrawList list;
   auto* camera = engine::Camera::MainOf(s.world);
   for (auto _ : state) {
     s.frame->BuildCameraList(s.world, *camera, {kWidth, kHeight}, list);
     benchmark::DoNotOptimize(list.vertices().data());
   }
+  state.counters["us/sprite"] = benchmark::Counter(static_cast<double>(s.count) * static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_EngineDrawListOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineDrawListOnly)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
-// The same triangles, built by hand each frame: the sprites' quads from their positions, the
-// lines and text as the engine made them once; one SDL_RenderGeometry call per texture.
-void BM_HandWrittenFrame(benchmark::State& state) {
-  Scene s;
+// The same triangles built by hand each frame: the sprites' quads from their positions, the
+// lines and text as the engine made them once; one SDL_RenderGeometry call per texture, blended
+// as the engine blends (plain-colour triangles too, which SDL would otherwise copy opaque).
+void HandWrittenFrame(benchmark::State& state) {
+  Sprites s(kSprites * static_cast<int>(state.range(0)));
   engine::DrawList reference;
   auto* camera = engine::Camera::MainOf(s.world);
   s.frame->BuildCameraList(s.world, *camera, {kWidth, kHeight}, reference);
-  std::vector<engine::Vec2> positions;
-  for (int i = 0; i < kSprites; ++i) {
-    const float x = -8.5f + 17.f * static_cast<float>((i * 37) % 100) / 100.f;
-    const float y = -4.5f + 9.f * static_cast<float>((i * 53) % 97) / 97.f;
-    positions.push_back({x, y});
-  }
-  // Everything after the sprite batches (lines, text) is copied from the engine's list once.
   const auto& batches = reference.batches();
   std::vector<std::vector<SDL_Vertex>> perTexture(kTextures);
   std::vector<int> quadIndices;
+  for (int q = 0; q < s.count; ++q)
+    for (int c : {0, 1, 2, 0, 2, 3}) quadIndices.push_back(q * 4 + c);
   SDL_Renderer* r = s.device->sdl();
   const float k = kHeight / 10.f, half = 0.15f;
   for (auto _ : state) {
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, 48, 77, 120, 255);
     SDL_RenderClear(r);
     for (auto& v : perTexture) v.clear();
-    for (int i = 0; i < kSprites; ++i) {
+    for (int i = 0; i < s.count; ++i) {
       auto& v = perTexture[static_cast<std::size_t>(i % kTextures)];
-      const float cx = kWidth / 2.f + positions[static_cast<std::size_t>(i)].x * k;
-      const float cy = kHeight / 2.f - positions[static_cast<std::size_t>(i)].y * k;
-      const float h = half * k;
+      const float cx = kWidth / 2.f + SpriteAt(i).x * k, cy = kHeight / 2.f - SpriteAt(i).y * k, h = half * k;
       const SDL_Color white{255, 255, 255, 255};
       v.push_back({{cx - h, cy + h}, white, {0, 1}});
       v.push_back({{cx + h, cy + h}, white, {1, 1}});
       v.push_back({{cx + h, cy - h}, white, {1, 0}});
       v.push_back({{cx - h, cy - h}, white, {0, 0}});
     }
-    if (quadIndices.empty())
-      for (int q = 0; q < kSprites; ++q)
-        for (int c : {0, 1, 2, 0, 2, 3}) quadIndices.push_back(q * 4 + c);
     for (int t = 0; t < kTextures; ++t) {
       auto& v = perTexture[static_cast<std::size_t>(t)];
       SDL_RenderGeometry(r, s.device->Bind(s.textures[static_cast<std::size_t>(t)].get()), v.data(),
@@ -160,19 +165,102 @@ void BM_HandWrittenFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_HandWrittenFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(HandWrittenFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
-void BM_LoadSandbox(benchmark::State& state) {
-  engine::World world(Scene::Config());
-  quibbo::SetUpWorld(world);
+// A shipped scene run for 300 frames and then held still, with the calls of one frame recorded.
+struct SceneFixture {
+  explicit SceneFixture(const std::string& scene) : world(Config()) {
+    quibbo::SetUpWorld(world);
+    world.input().SetScreenSize({kWidth, kHeight});
+    engine::SvgTexture::SetDefaultScale(kHeight / 1000.f);
+    std::string error;
+    device = engine::RenderDevice::CreateHeadless(kWidth, kHeight, error);
+    frame = std::make_unique<engine::FrameRenderer>(*device);
+    loaded = world.scenes().LoadSceneNow(scene);
+    // Frames 1–300 settle the scene; 301–600 count the drawing's allocations.
+    world.onRender = [this](engine::World& w) {
+      const std::uint64_t before = bench::AllocationCount();
+      frame->Render(w);
+      if (w.time().frameCount > 300) allocations += bench::AllocationCount() - before;
+    };
+    for (int i = 0; i < 600 && loaded; ++i) world.Step(1.f / 60);
+    world.onRender = nullptr;
+    device->Record(&calls);
+    frame->Render(world);
+    device->Record(nullptr);
+  }
+  engine::World world;
+  std::unique_ptr<engine::RenderDevice> device;
+  std::unique_ptr<engine::FrameRenderer> frame;
+  std::vector<engine::DeviceCall> calls;
+  std::uint64_t allocations = 0;
+  bool loaded = false;
+};
+
+std::map<std::string, std::unique_ptr<SceneFixture>>& Fixtures() {
+  static std::map<std::string, std::unique_ptr<SceneFixture>> fixtures;
+  return fixtures;
+}
+
+SceneFixture& FixtureOf(const std::string& scene) {
+  auto& f = Fixtures()[scene];
+  if (!f) f = std::make_unique<SceneFixture>(scene);
+  return *f;
+}
+
+void SceneEngine(benchmark::State& state, const std::string& scene) {
+  SceneFixture& f = FixtureOf(scene);
+  if (!f.loaded) return state.SkipWithError("the scene did not load");
+  for (auto _ : state) f.frame->Render(f.world);
+  state.counters["allocs/frame"] = static_cast<double>(f.allocations) / 300;
+}
+
+// The recorded calls, straight to SDL.
+void SceneRaw(benchmark::State& state, const std::string& scene) {
+  SceneFixture& f = FixtureOf(scene);
+  if (!f.loaded) return state.SkipWithError("the scene did not load");
+  SDL_Renderer* r = f.device->sdl();
   for (auto _ : state) {
-    world.assets().Clear();
-    engine::TextService::Instance().ClearCache();
-    if (!world.scenes().LoadSceneNow("Sandbox")) state.SkipWithError("the Sandbox scene did not load");
+    for (const engine::DeviceCall& c : f.calls) {
+      switch (c.kind) {
+        case engine::DeviceCall::Kind::Target:
+          SDL_SetRenderTarget(r, c.texture);
+          break;
+        case engine::DeviceCall::Kind::Clear:
+          SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+          SDL_RenderClear(r);
+          break;
+        case engine::DeviceCall::Kind::Geometry:
+          SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+          SDL_RenderGeometry(r, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),
+                             static_cast<int>(c.indices.size()));
+          break;
+        case engine::DeviceCall::Kind::Copy:
+          SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+          SDL_SetTextureAlphaMod(c.texture, c.alpha);
+          SDL_RenderCopy(r, c.texture, nullptr, nullptr);
+          SDL_SetTextureAlphaMod(c.texture, 255);
+          SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+          break;
+      }
+    }
+    SDL_SetRenderTarget(r, nullptr);
+    benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_LoadSandbox)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  std::vector<bench::RatioRow> ratios = {{"render_2000_sprites", "EngineFrame/1", "HandWrittenFrame/1", 1.05}};
+  std::vector<bench::FigureRow> figures;
+  for (const std::string& scene : bench::ShippedScenes()) {
+    benchmark::RegisterBenchmark(("SceneEngine/" + scene).c_str(), SceneEngine, scene)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("SceneRaw/" + scene).c_str(), SceneRaw, scene)->Unit(benchmark::kMillisecond);
+    ratios.push_back({"render_" + scene, "SceneEngine/" + scene, "SceneRaw/" + scene, 1.05});
+    figures.push_back({"render_allocations_" + scene, "SceneEngine/" + scene, "allocs/frame", "allocs/frame", 0});
+  }
+  const int status = bench::RunAndSummarise(argc, argv, ratios, figures);
+  Fixtures().clear();  // before the services they hold on to go
+  return status;
+}

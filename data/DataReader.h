@@ -227,7 +227,11 @@ bool DataReader::ReadFile(engine::AssetDatabase& assets, const std::filesystem::
   Json doc;
   if (!Parse(full, doc, error)) return false;
   DataReader r(assets, path);
-  Read(r, doc, out);
+  try {
+    Read(r, doc, out);
+  } catch (const Json::exception& e) {
+    r.Error(engine::JsonFault(e));
+  }
   Report(r.errors(), path, error);
   return !r.failed();
 }

@@ -6,11 +6,13 @@
 #include "games/feeding/FeedingTypes.h"
 #include "games/memory/MemoryTypes.h"
 #include "games/tracing/ShapeSelectTypes.h"
+#include "games/tracing/TracingTypes.h"
 
 namespace quibbo {
 
 void RegisterGamesTypes(engine::TypeRegistry& r) {
   RegisterShapeSelectTypes(r);
+  RegisterTracingTypes(r);
   RegisterMemoryTypes(r);
   RegisterColoringTypes(r);
   RegisterFeedingTypes(r);

@@ -43,9 +43,11 @@ struct Reader {
     return false;
   }
   bool OnlyKeys(const Json& j, const std::string& place, std::initializer_list<const char*> allowed) {
-    for (const auto& item : j.items())
-      if (const std::string& key = item.key(); std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
+    for (const auto& item : j.items()) {
+      const std::string& key = item.key();
+      if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
         return Fail(place, "unknown key \"" + key + "\"");
+    }
     return true;
   }
 };
@@ -101,9 +103,8 @@ bool ReadKeys(Reader& r, const Json& keys, const std::string& place, const Prope
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const std::string at = place + "[" + std::to_string(i) + "]";
     const Json& k = keys[i];
-    if (!k.is_array() || k.size() != 2 || !k[0].is_number()) return r.Fail(at, "a key is [time, value]");
     AnimationKey key;
-    key.time = k[0].get<float>();
+    if (!k.is_array() || k.size() != 2 || !JsonFloat(k[0], key.time)) return r.Fail(at, "a key is [time, value]");
     key.raw = k[1];
     if (key.time < 0) return r.Fail(at, "a key's time is seconds from 0");
     if (!c.keys.empty() && key.time < c.keys.back().time) return r.Fail(at, "the times of keys must not go down");
@@ -111,11 +112,12 @@ bool ReadKeys(Reader& r, const Json& keys, const std::string& place, const Prope
     int n = 0;
     if (v.is_number()) {
       n = 1;
-      key.values[0] = v.get<float>();
+      if (!JsonFloat(v, key.values[0])) return r.Fail(at, "the value is beyond float range");
     } else if (v.is_array() && !v.empty() && v.size() <= 4 &&
                std::all_of(v.begin(), v.end(), [](const Json& e) { return e.is_number(); })) {
       n = static_cast<int>(v.size());
-      for (int e = 0; e < n; ++e) key.values[e] = v[static_cast<std::size_t>(e)].get<float>();
+      for (int e = 0; e < n; ++e)
+        if (!JsonFloat(v[static_cast<std::size_t>(e)], key.values[e])) return r.Fail(at, "the value is beyond float range");
     } else if (v.is_boolean() || v.is_string() || v.is_null()) {
       n = 0;
     } else {
@@ -163,9 +165,8 @@ bool ReadEventEntry(Reader& r, const TypeRegistry& types, const Json& j, const s
   if (!j.is_object()) return r.Fail(place, "expected an object");
   if (!r.OnlyKeys(j, place, {"time", "method", "arg", "path"})) return false;
   const auto time = j.find("time");
-  if (time == j.end() || !time->is_number() || time->get<float>() < 0)
+  if (time == j.end() || !JsonFloat(*time, e.time) || e.time < 0)
     return r.Fail(place, "an event needs \"time\" (seconds from 0)");
-  e.time = time->get<float>();
   const auto method = j.find("method");
   if (method == j.end() || !method->is_string()) return r.Fail(place, "an event needs \"method\": \"Type.Method\"");
   const std::string m = method->get<std::string>();
@@ -211,8 +212,7 @@ bool AnimationClip::Parse(const Json& doc, const TypeRegistry& types, AnimationC
   }
   out.length = last;
   if (const auto l = doc.find("length"); l != doc.end()) {
-    if (!l->is_number() || l->get<float>() < 0) return r.Fail("length", "expected seconds (a number from 0)");
-    out.length = l->get<float>();
+    if (!JsonFloat(*l, out.length) || out.length < 0) return r.Fail("length", "expected seconds (a number from 0)");
   }
   if (const auto l = doc.find("loop"); l != doc.end()) {
     if (!l->is_boolean()) return r.Fail("loop", "expected true or false");

@@ -34,9 +34,11 @@ bool Fail(std::string& error, const std::string& place, const std::string& what)
 }
 
 bool CheckKeys(std::string& error, const Json& j, const std::string& place, std::initializer_list<const char*> allowed) {
-  for (const auto& item : j.items())
-    if (const std::string& key = item.key(); std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
+  for (const auto& item : j.items()) {
+    const std::string& key = item.key();
+    if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
       return Fail(error, place, "unknown key \"" + key + "\"");
+  }
   return true;
 }
 
@@ -56,8 +58,7 @@ bool ReadState(const Json& j, AssetDatabase& db, const std::string& place, Anima
     if (!s.clip) return Fail(error, place + ".clip", why);
   }
   if (const auto sp = j.find("speed"); sp != j.end()) {
-    if (!sp->is_number() || sp->get<float>() < 0) return Fail(error, place + ".speed", "expected a number from 0");
-    s.speed = sp->get<float>();
+    if (!JsonFloat(*sp, s.speed) || s.speed < 0) return Fail(error, place + ".speed", "expected a number from 0");
   }
   return true;
 }
@@ -110,8 +111,9 @@ bool AnimatorController::Parse(const Json& doc, AssetDatabase& db, AnimatorContr
         if (tr.trigger < 0) return Fail(error, place + ".trigger", "not one of the controller's \"triggers\"");
       }
       if (const auto e = j.find("exitTime"); e != j.end()) {
-        if (!e->is_number() || e->get<float>() < 0) return Fail(error, place + ".exitTime", "expected a normalised time from 0");
-        tr.exitTime = e->get<float>();
+        float exit = 0;
+        if (!JsonFloat(*e, exit) || exit < 0) return Fail(error, place + ".exitTime", "expected a normalised time from 0");
+        tr.exitTime = exit;
       }
       if (tr.trigger < 0 && !tr.exitTime) return Fail(error, place, "a transition needs a \"trigger\" or an \"exitTime\"");
       if (tr.from < 0 && !(tr.trigger >= 0)) return Fail(error, place, "a transition from Any needs a \"trigger\"");

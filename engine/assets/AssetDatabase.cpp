@@ -2,6 +2,7 @@
 #include "engine/assets/AssetDatabase.h"
 
 #include "engine/frame/World.h"
+#include "engine/registry/Json.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -39,6 +40,14 @@ const std::function<bool(std::string_view, std::string*)>* AssetDatabase::Primar
   for (const auto& [pattern, fn] : primary_)
     if (Matches(pattern, path)) return &fn;
   return nullptr;
+}
+
+void AssetDatabase::Guarded(const std::function<void()>& load, std::string& error) {
+  try {
+    load();
+  } catch (const Json::exception& e) {
+    error = JsonFault(e);
+  }
 }
 
 bool AssetDatabase::HasLoaderFor(std::string_view path) const { return PrimaryFor(path) != nullptr; }

@@ -76,7 +76,7 @@ class AssetDatabase {
       std::string why;
       const std::filesystem::path full = Resolve(path, &why);
       std::shared_ptr<T> out;
-      if (!full.empty()) out = loader(db, full, std::string(path), why);
+      if (!full.empty()) Guarded([&] { out = loader(db, full, std::string(path), why); }, why);
       if (!out && error) *error = std::string(path) + ": " + why;
       return out;
     };
@@ -103,6 +103,8 @@ class AssetDatabase {
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
   std::map<std::type_index, std::function<std::shared_ptr<void>(AssetDatabase&, std::string_view, std::string*)>> loaders_;
   const std::function<bool(std::string_view, std::string*)>* PrimaryFor(std::string_view path) const;
+  // Runs a loader; a fault the JSON library raises inside it becomes the loader's `error`.
+  static void Guarded(const std::function<void()>& load, std::string& error);
   std::vector<std::pair<std::string, std::function<bool(std::string_view, std::string*)>>> primary_;
   std::map<std::type_index, std::function<std::shared_ptr<void>(std::string_view)>> fallbacks_;
 };

@@ -4,8 +4,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SvgRasterizer.h"
@@ -19,6 +22,25 @@ bool EndsWith(const std::string& s, const char* end) {
   return s.size() >= e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0;
 }
 
+// The largest picture side the game takes, in pixels: a damaged header can claim any size, and
+// the decoder would ask for all of it before it finds the pixels are not there.
+constexpr std::uint32_t kMaxImageSide = 8192;
+
+// The size a PNG's header gives; false when the bytes do not start as a PNG does.
+bool PngSize(const std::vector<char>& bytes, std::uint32_t& width, std::uint32_t& height) {
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+    return false;
+  auto be32 = [&](std::size_t at) {
+    std::uint32_t v = 0;
+    for (std::size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+  };
+  width = be32(16);
+  height = be32(20);
+  return true;
+}
+
 std::shared_ptr<Texture> LoadTextureFile(const std::filesystem::path& full, const std::string& path, std::string& error) {
   std::ifstream in(full, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -27,10 +49,26 @@ std::shared_ptr<Texture> LoadTextureFile(const std::filesystem::path& full, cons
     return nullptr;
   }
   if (EndsWith(path, ".svg")) return SvgTexture::FromBytes(std::move(bytes), path, error);
+  // The name says the type, and only that type's decoder sees the bytes: left to guess, the
+  // library may take a damaged PNG for another format.
+  if (!EndsWith(path, ".png")) {
+    error = "not a kind of picture the game reads (.png or .svg)";
+    return nullptr;
+  }
+  std::uint32_t w = 0, h = 0;
+  if (!PngSize(bytes, w, h) || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    error = "not a PNG file";
+    return nullptr;
+  }
+  if (w == 0 || h == 0 || w > kMaxImageSide || h > kMaxImageSide) {
+    error = "a PNG of " + std::to_string(w) + " x " + std::to_string(h) + " pixels; a picture is at most " +
+            std::to_string(kMaxImageSide) + " on a side";
+    return nullptr;
+  }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* s = IMG_Load_RW(rw, 1);
+  SDL_Surface* s = IMG_LoadTyped_RW(rw, 1, "PNG");
   if (!s) {
-    error = std::string("not an image that can be read (") + IMG_GetError() + ")";
+    error = std::string("not a PNG that can be read (") + IMG_GetError() + ")";
     return nullptr;
   }
   return Texture::FromSurface(s, path);
@@ -48,18 +86,20 @@ bool ReadSidecar(AssetDatabase& db, const std::string& path, Sprite& sprite, std
     return false;
   }
   if (auto it = j.find("pixelsPerUnit"); it != j.end()) {
-    if (!it->is_number() || it->get<float>() <= 0) {
+    float ppu = 0;
+    if (!JsonFloat(*it, ppu) || ppu <= 0) {
       error = sidecar + ": pixelsPerUnit: expected a number above 0";
       return false;
     }
-    sprite.pixelsPerUnit = it->get<float>();
+    sprite.pixelsPerUnit = ppu;
   }
   if (auto it = j.find("pivot"); it != j.end()) {
-    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+    Vec2 pivot;
+    if (!it->is_array() || it->size() != 2 || !JsonFloat((*it)[0], pivot.x) || !JsonFloat((*it)[1], pivot.y)) {
       error = sidecar + ": pivot: expected [x, y]";
       return false;
     }
-    sprite.pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    sprite.pivot = pivot;
   }
   return true;
 }

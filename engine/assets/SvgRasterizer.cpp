@@ -1,61 +1,149 @@
-// SVG rasterisation at the shown pixel density.
+// SVG rasterisation at the shown pixel density: the size parser, the cache and the worker jobs.
 #include "engine/assets/SvgRasterizer.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <regex>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
+
+#include "engine/assets/RasterCache.h"
+#include "engine/base/Log.h"
+#include "engine/base/WorkerPool.h"
 
 namespace engine {
+
+struct SvgTexture::Raster {
+  SDL_Surface* pixels = nullptr;  // ARGB, owned until taken
+  bool fromCache = false;
+  std::string error;
+};
+
+struct SvgTexture::Job {
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  Raster raster;
+  ~Job() { SDL_FreeSurface(raster.pixels); }  // a texture gone before its raster came
+};
+
 namespace {
 float gDefaultScale = 1;
 
-// The number of an attribute of the root <svg ...> tag, accepting a "px" suffix only.
-bool Attribute(const std::string& tag, const char* name, std::string& out) {
-  const std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-  std::smatch m;
-  if (!std::regex_search(tag, m, re)) return false;
-  out = m[1].str();
-  return true;
-}
-bool Number(const std::string& s, float& out) {
-  char* end = nullptr;
-  out = std::strtof(s.c_str(), &end);
-  if (end == s.c_str()) return false;
-  const std::string rest(end);
-  return (rest.empty() || rest == "px") && out > 0;
-}
-}  // namespace
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool SvgUserSize(const std::string& text, float& width, float& height) {
-  const auto start = text.find("<svg");
-  if (start == std::string::npos) return false;
-  const auto end = text.find('>', start);
-  const std::string tag = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-  std::string w, h, box;
-  if (Attribute(tag, "width", w) && Attribute(tag, "height", h) && Number(w, width) && Number(h, height)) return true;
-  if (Attribute(tag, "viewBox", box)) {
-    float v[4];
-    const char* p = box.c_str();
-    for (float& x : v) {
-      char* e = nullptr;
-      x = std::strtof(p, &e);
-      if (e == p) return false;
-      p = e;
-      while (*p == ',' || *p == ' ') ++p;
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// The quoted value of attribute `name` in the text of a start tag (after its element name).
+bool Attribute(std::string_view tag, std::string_view name, std::string_view& out) {
+  std::size_t i = 0;
+  while (i < tag.size()) {
+    while (i < tag.size() && IsSpace(tag[i])) ++i;
+    const std::size_t start = i;
+    while (i < tag.size() && !IsSpace(tag[i]) && tag[i] != '=' && tag[i] != '/') ++i;
+    const std::string_view attribute = tag.substr(start, i - start);
+    while (i < tag.size() && IsSpace(tag[i])) ++i;
+    if (i >= tag.size() || tag[i] != '=') {
+      if (attribute.empty()) ++i;
+      continue;
     }
-    width = v[2];
-    height = v[3];
-    return width > 0 && height > 0;
+    ++i;
+    while (i < tag.size() && IsSpace(tag[i])) ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+    const char quote = tag[i++];
+    const std::size_t end = tag.find(quote, i);
+    if (end == std::string_view::npos) return false;
+    if (attribute == name) {
+      out = tag.substr(i, end - i);
+      return true;
+    }
+    i = end + 1;
   }
   return false;
 }
 
+// A leading number of `s`, and what follows it.
+bool Leading(std::string_view s, float& out, std::string_view& rest) {
+  s = Trim(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  if (ec != std::errc()) return false;
+  rest = s.substr(static_cast<std::size_t>(end - s.data()));
+  return true;
+}
+
+// A length in user units: a plain number or one in px, above 0.
+bool Length(std::string_view s, float& out) {
+  std::string_view rest;
+  return Leading(s, out, rest) && (rest.empty() || rest == "px") && out > 0;
+}
+
+// The drawn pixels in the texture's format, at most width × height of them: the rasteriser
+// rounds its picture up, and a pixel more at the right or bottom is a column or row it barely
+// touched — nearly transparent, it would show as a seam wherever the picture repeats.
+SDL_Surface* ToArgb(SDL_Surface* drawn, int width, int height) {
+  const int w = std::min(width, drawn->w), h = std::min(height, drawn->h);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (out && SDL_ConvertPixels(w, h, drawn->format->format, drawn->pixels, drawn->pitch, SDL_PIXELFORMAT_ARGB8888,
+                               out->pixels, out->pitch) != 0) {
+    SDL_FreeSurface(out);
+    out = nullptr;
+  }
+  SDL_FreeSurface(drawn);
+  return out;
+}
+
+// The pixels of `svg` at width × height: from the cache, else drawn (and then cached). Safe on
+// any thread: it touches nothing but its arguments and the cache's files.
+SvgTexture::Raster MakeRaster(const std::vector<char>& svg, int width, int height) {
+  const std::string_view source(svg.data(), svg.size());
+  const RasterCache& cache = RasterCache::Shared();
+  if (SDL_Surface* cached = cache.Read(source, width, height)) return {cached, true, {}};
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_RWclose(rw);
+  if (!drawn) return {nullptr, false, IMG_GetError()};
+  SDL_Surface* pixels = ToArgb(drawn, width, height);
+  if (!pixels) return {nullptr, false, SDL_GetError()};
+  cache.Write(source, width, height, *pixels);
+  return {pixels, false, {}};
+}
+
+}  // namespace
+
+bool SvgUserSize(std::string_view text, float& width, float& height) {
+  const auto start = text.find("<svg");
+  if (start == std::string_view::npos) return false;
+  const auto end = text.find('>', start);
+  const std::string_view tag = text.substr(start + 4, end == std::string_view::npos ? std::string_view::npos : end - start - 4);
+  std::string_view w, h, box;
+  if (Attribute(tag, "width", w) && Attribute(tag, "height", h) && Length(w, width) && Length(h, height)) return true;
+  if (!Attribute(tag, "viewBox", box)) return false;
+  float v[4];
+  for (float& x : v) {
+    std::string_view rest;
+    if (!Leading(box, x, rest)) return false;
+    box = rest;
+    while (!box.empty() && (box.front() == ',' || IsSpace(box.front()))) box.remove_prefix(1);
+  }
+  width = v[2];
+  height = v[3];
+  return width > 0 && height > 0;
+}
+
 void SvgTexture::SetDefaultScale(float scale) { gDefaultScale = std::clamp(scale, 0.05f, 16.f); }
 float SvgTexture::DefaultScale() { return gDefaultScale; }
+void SvgTexture::WaitForRasters() { WorkerPool::Shared().WaitIdle(); }
+
+SvgTexture::~SvgTexture() = default;
 
 float SvgTexture::Quantize(float scale) {
   const float step = std::round(std::log2(std::max(scale, 1e-3f)) * 8) / 8;
@@ -64,47 +152,93 @@ float SvgTexture::Quantize(float scale) {
 
 std::shared_ptr<SvgTexture> SvgTexture::FromBytes(std::vector<char> bytes, std::string name, std::string& error) {
   float w = 0, h = 0;
-  if (!SvgUserSize(std::string(bytes.begin(), bytes.end()), w, h)) {
+  if (!SvgUserSize(std::string_view(bytes.data(), bytes.size()), w, h)) {
     error = "not an SVG with a width and height (or a viewBox)";
     return nullptr;
   }
   auto t = std::make_shared<SvgTexture>();
   t->name_ = std::move(name);
-  t->bytes_ = std::move(bytes);
+  t->bytes_ = std::make_shared<const std::vector<char>>(std::move(bytes));
   t->SetReferenceSize(static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)));
-  if (!t->Rasterize(gDefaultScale)) {
-    error = std::string("the SVG could not be drawn (") + IMG_GetError() + ")";
-    return nullptr;
-  }
+  t->StartRaster(gDefaultScale);
   return t;
+}
+
+void SvgTexture::StartRaster(float scale) {
+  surface();  // one raster on its way at a time
+  scale = std::min(scale, MaxScale());
+  auto job = std::make_shared<Job>();
+  job_ = job;
+  pendingScale_ = scale;
+  MarkPending();
+  WorkerPool::Shared().Submit([job, svg = bytes_, pw = PixelsAt(scale, width()), ph = PixelsAt(scale, height())] {
+    Raster r = MakeRaster(*svg, pw, ph);
+    std::lock_guard lock(job->mutex);
+    job->raster = std::move(r);
+    job->done = true;
+    job->finished.notify_all();
+  });
+}
+
+void SvgTexture::Settle() const {
+  ClearPending();
+  std::shared_ptr<Job> job = std::move(job_);
+  if (!job) return;
+  Raster r;
+  {
+    std::unique_lock lock(job->mutex);
+    job->finished.wait(lock, [&] { return job->done; });
+    r = std::exchange(job->raster, {});
+  }
+  const_cast<SvgTexture*>(this)->Take(r, pendingScale_);
+}
+
+void SvgTexture::Take(Raster& r, float scale) {
+  if (!r.pixels) {
+    // A new size that fails keeps the pixels there are. A first raster that fails (only a
+    // document the size parser accepted gets here) shows the fault where the art was.
+    if (rasterizeCount_ > 0) return;
+    LogError(name_ + ": the SVG could not be drawn (" + r.error + ")");
+    ShowPlaceholder();
+    return;
+  }
+  SetPixels(std::exchange(r.pixels, nullptr), scale);
+  fromCache_ = r.fromCache;
+  ++rasterizeCount_;
+}
+
+int SvgTexture::rasterizeCount() const {
+  surface();
+  return rasterizeCount_;
+}
+
+bool SvgTexture::rasterFromCache() const {
+  surface();
+  return fromCache_;
 }
 
 float SvgTexture::MaxScale() const {
   return kMaxPixels / std::max(static_cast<float>(std::max(width(), height())), 1.f);
 }
 
-bool SvgTexture::Rasterize(float scale) {
-  scale = std::min(scale, MaxScale());
-  const int pw = std::max(1, static_cast<int>(std::lround(width() * scale)));
-  const int ph = std::max(1, static_cast<int>(std::lround(height() * scale)));
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
-  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, pw, ph);
-  SDL_RWclose(rw);
-  if (!s) return false;
-  SetPixels(s, scale);
-  ++rasterizeCount_;
-  return surface() != nullptr;
+int SvgTexture::PixelsAt(float scale, int side) const {
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * scale)));
 }
 
-void SvgTexture::RequestScale(float scale) { requested_ = std::max(requested_, scale); }
+void SvgTexture::RequestScale(float scale) {
+  requested_ = std::max(requested_, scale);
+}
 
-void SvgTexture::ApplyRequests() {
-  if (requested_ <= 0) return;
+bool SvgTexture::ApplyRequests() {
+  surface();
+  if (requested_ <= 0) return false;
   const float want = std::min(Quantize(requested_), MaxScale());
   requested_ = 0;
   const float have = rasterScale();
   // Up by a fifth, or down by half: worth a new raster (small swings, as in a pulse, are not).
-  if (want > have * 1.2f || want < have / 2) Rasterize(want);
+  if (want <= have * 1.2f && want >= have / 2) return false;
+  StartRaster(want);
+  return true;
 }
 
 }  // namespace engine

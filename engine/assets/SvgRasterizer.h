@@ -5,10 +5,17 @@
 // The first raster is at the default density (set by the app from the screen). Later requests
 // (raster pixels per user unit, in steps of an eighth of an octave) re-rasterise when they are a
 // fifth above or half below the current raster; a raster never exceeds kMaxPixels on a side.
+//
+// Speed: rasters come from the raster cache when it has them (engine/assets/RasterCache.h), and
+// are drawn into it otherwise. Rasters are made on the shared worker pool, so the SVGs of a
+// scene (or those a frame asks for anew) rasterise side by side; the texture keeps its old
+// pixels until the new ones are waited for, at their first use or by WaitForRasters() (the
+// scene manager calls it when a load is done).
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Texture.h"
@@ -19,29 +26,44 @@ class SvgTexture : public Texture {
  public:
   static constexpr int kMaxPixels = 4096;
 
-  // Null with `error` set when the bytes are not an SVG that can be drawn.
+  // Null with `error` set when the bytes are not an SVG with a size. A document that cannot be
+  // drawn is found on the worker: its message names the texture, and the checker stands in.
   static std::shared_ptr<SvgTexture> FromBytes(std::vector<char> bytes, std::string name, std::string& error);
+  // Waits until every first raster started so far is done.
+  static void WaitForRasters();
 
   // Density used for new SVGs before any request: raster pixels per user unit. The app sets it
   // from the screen (screen height ÷ 1000 user units for the 10-unit-tall camera at 100 per unit).
   static void SetDefaultScale(float scale);
   static float DefaultScale();
 
+  ~SvgTexture() override;
   void RequestScale(float scale) override;
-  void ApplyRequests() override;
-  int rasterizeCount() const { return rasterizeCount_; }
+  bool ApplyRequests() override;
+  // Rasters made so far (drawn or read from the cache), and whether the current one was read.
+  int rasterizeCount() const;
+  bool rasterFromCache() const;
+
+  struct Raster;  // pixels made (or read) for one size
+  struct Job;     // a raster on its way, shared with the worker making it
 
  private:
-  bool Rasterize(float scale);
+  void Settle() const override;
+  void Take(Raster& raster, float scale);
+  int PixelsAt(float scale, int side) const;
+  void StartRaster(float scale);
   static float Quantize(float scale);
   float MaxScale() const;
-  std::vector<char> bytes_;
+  std::shared_ptr<const std::vector<char>> bytes_;
+  mutable std::shared_ptr<Job> job_;
   float requested_ = 0;
+  float pendingScale_ = 0;  // the density the worker's raster is made for
   int rasterizeCount_ = 0;
+  bool fromCache_ = false;
 };
 
 // The user-unit size of an SVG document: its width and height attributes (plain numbers or px),
 // else its viewBox. False when neither says.
-bool SvgUserSize(const std::string& text, float& width, float& height);
+bool SvgUserSize(std::string_view text, float& width, float& height);
 
 }  // namespace engine

@@ -36,16 +36,23 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* pixels, std::string n
   return t;
 }
 
-std::shared_ptr<Texture> Texture::Placeholder(std::string name) {
+void Texture::ShowPlaceholder() {
   constexpr int kSize = 64, kCell = 8;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
   auto* px = static_cast<Uint32*>(s->pixels);
   const Uint32 magenta = SDL_MapRGBA(s->format, 255, 0, 255, 255), black = SDL_MapRGBA(s->format, 0, 0, 0, 255);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) px[y * (s->pitch / 4) + x] = ((x / kCell + y / kCell) % 2) ? black : magenta;
-  auto t = FromSurface(s, std::move(name));
-  t->filterMode = FilterMode::Point;
-  t->MarkPlaceholder();
+  SetPixels(s, 1);
+  filterMode = FilterMode::Point;
+  MarkPlaceholder();
+}
+
+std::shared_ptr<Texture> Texture::Placeholder(std::string name) {
+  auto t = std::make_shared<Texture>();
+  t->name_ = std::move(name);
+  t->ShowPlaceholder();
+  t->SetReferenceSize(t->surface_->w, t->surface_->h);
   return t;
 }
 
@@ -59,7 +66,7 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 const std::shared_ptr<Texture>& Texture::Silhouette() const {
-  if (!silhouette_ || silhouetteVersion_ != version_) {
+  if (!silhouette_ || silhouetteVersion_ != version()) {
     if (!surface_) {
       silhouette_ = White();
     } else {

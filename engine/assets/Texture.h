@@ -44,9 +44,16 @@ class Texture {
 
   std::uint64_t id() const { return id_; }
   // Changes whenever the pixels change; the device re-uploads on a change.
-  std::uint32_t version() const { return version_; }
+  std::uint32_t version() const {
+    if (pending_) Settle();
+    return version_;
+  }
   // CPU pixels (32-bit ARGB), null for render targets. Their size may differ from width()/height().
-  SDL_Surface* surface() const { return surface_; }
+  // Pixels still being made on a worker thread are waited for here.
+  SDL_Surface* surface() const {
+    if (pending_) Settle();
+    return surface_;
+  }
   virtual bool isRenderTarget() const { return false; }
 
   // The same alpha with white colour, for outlines and glows; rebuilt when the pixels change.
@@ -56,13 +63,23 @@ class Texture {
   // pixels per reference pixel. The renderer asks every frame; ApplyRequests() (between
   // frames) re-rasterises when the largest request left the current raster by a big step.
   virtual void RequestScale(float scale) { (void)scale; }
-  virtual void ApplyRequests() {}
-  float rasterScale() const { return rasterScale_; }
+  // True when a new raster was started (its pixels arrive by the next use of surface()).
+  virtual bool ApplyRequests() { return false; }
+  float rasterScale() const {
+    if (pending_) Settle();
+    return rasterScale_;
+  }
 
  protected:
+  // Pixels on their way (see surface()): Settle() waits for them and clears the mark.
+  void MarkPending() { pending_ = true; }
+  virtual void Settle() const { pending_ = false; }
+  void ClearPending() const { pending_ = false; }
   void SetPixels(SDL_Surface* pixels, float rasterScale);  // takes ownership
   void SetReferenceSize(int w, int h) { width_ = w; height_ = h; }
   void MarkPlaceholder() { placeholder_ = true; }
+  // Becomes the magenta checker (see Placeholder()).
+  void ShowPlaceholder();
   std::string name_;
 
  private:
@@ -71,6 +88,7 @@ class Texture {
   int width_ = 0, height_ = 0;
   float rasterScale_ = 1;
   bool placeholder_ = false;
+  mutable bool pending_ = false;
   SDL_Surface* surface_ = nullptr;
   mutable std::shared_ptr<Texture> silhouette_;
   mutable std::uint32_t silhouetteVersion_ = 0;

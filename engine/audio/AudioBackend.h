@@ -53,7 +53,6 @@ class AudioBackend {
  private:
   int FreeChannelOf(int group);
   std::vector<int> owner_;  // per channel: its group, or -1
-  int nextGroup_ = 0;
 };
 
 // RAII: installs a backend for a test and puts the default back afterwards.

@@ -81,8 +81,7 @@ bool ReadGroup(AudioMixer& mixer, const Json& j, int parent, const std::string& 
   }
   float volume = 0;
   if (const auto v = j.find("volume"); v != j.end()) {
-    if (!v->is_number()) return fail("\"volume\" must be a number of decibels");
-    volume = v->get<float>();
+    if (!JsonFloat(*v, volume)) return fail("\"volume\" must be a number of decibels");
   }
   for (const auto& [key, value] : j.items())
     if (key != "name" && key != "parameter" && key != "volume" && key != "children")

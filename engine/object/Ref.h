@@ -1,13 +1,23 @@
 // Liveness tokens and Ref<T>, the weak handle through which every stored reference to an engine
 // object goes. A Ref reads as empty once its target is destroyed, so nothing dangles.
+//
+// Reading a Ref: Get() and the bool test are always safe (null once the target is gone);
+// -> and * are for a target the caller knows to be alive, and on an empty or stale handle they
+// stop the program with a message naming the type, in every build — never a null dereference.
+// Code that may meet a gone object tests the handle first.
 #pragma once
 
 #include <cassert>
 #include <memory>
+#include <typeinfo>
 
 #include "engine/object/Object.h"
 
 namespace engine {
+
+// Reports "Ref<Type> ..." on stderr and aborts. `stale`: the target was destroyed; otherwise the
+// handle never had one.
+[[noreturn]] void RefFault(const std::type_info& type, bool stale);
 
 template <class T>
 class Ref {
@@ -24,7 +34,7 @@ class Ref {
   explicit operator bool() const { return Get() != nullptr; }
   T* operator->() const {
     T* p = Get();
-    assert(p && "Ref used after its target was destroyed");
+    if (!p) RefFault(typeid(T), IsStale());
     return p;
   }
   T& operator*() const { return *operator->(); }

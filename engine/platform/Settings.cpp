@@ -1,15 +1,14 @@
 // Reading, validating and atomically writing the settings file.
 #include "engine/platform/Settings.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <limits>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/frame/EventLog.h"
+#include "engine/registry/Json.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
@@ -28,48 +27,65 @@ fs::path Settings::DefaultPath() {
   return "quibbo-settings.json";
 }
 
-Settings::Settings(fs::path path) : path_(std::move(path)) {
-  if (!path_.empty()) Load();
+Settings::Settings(fs::path path, FileReader read) : path_(std::move(path)) {
+  if (!path_.empty()) Load(read ? read : FileReader(ReadWholeFile));
 }
 
-void Settings::Load() {
+bool Settings::ReadWholeFile(const fs::path& path, std::string& text, std::string& why) {
+  FILE* f = std::fopen(path.string().c_str(), "rb");
+  if (!f) {
+    why = std::strerror(errno);
+    return false;
+  }
+  char buffer[16384];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
+  const bool failed = std::ferror(f) != 0;
+  if (failed) why = std::strerror(errno);
+  std::fclose(f);
+  return !failed;
+}
+
+void Settings::Load(const FileReader& read) {
   std::error_code ec;
-  if (!fs::exists(path_, ec)) return;
-  std::ifstream in(path_, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
+  const fs::file_status status = fs::status(path_, ec);
+  if (status.type() == fs::file_type::not_found) return;  // a first start
+  if (ec) return LeaveAlone("cannot be examined (" + ec.message() + ")");
+  if (fs::is_directory(status)) return LeaveAlone("is a folder, not a file");
+  if (!fs::is_regular_file(status)) return LeaveAlone("is not a regular file");
+  const std::uintmax_t size = fs::file_size(path_, ec);
+  if (ec) return LeaveAlone("cannot be examined (" + ec.message() + ")");
+  // It is read at every start and rewritten at every change: this big, it is not ours.
+  if (size > kMaxFileBytes) return SetAside("is larger than 1 MB");
+  std::string text, why;
+  if (!read(path_, text, why)) return LeaveAlone("cannot be read (" + why + ")");
   std::string problem;
-  std::map<std::string, Value> read;
-  if (!in) {
-    problem = "cannot be read";
-  } else {
-    auto doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded()) {
-      problem = "is not valid JSON";
-    } else if (!doc.is_object()) {
-      problem = "is not a JSON object";
-    } else {
-      for (auto it = doc.begin(); it != doc.end() && problem.empty(); ++it) {
-        if (it->is_number_integer() && it->get<long long>() >= std::numeric_limits<int>::min() &&
-            it->get<long long>() <= std::numeric_limits<int>::max())
-          read[it.key()] = it->get<int>();
-        else if (it->is_string())
-          read[it.key()] = it->get<std::string>();
-        else
-          problem = "key \"" + it.key() + "\" holds neither an integer nor a string";
-      }
-    }
+  std::map<std::string, Value> values;
+  const Json doc = ParseJson(text, problem);
+  if (doc.is_discarded()) return SetAside("is not valid JSON (" + problem + ")");
+  if (!doc.is_object()) return SetAside("is not a JSON object");
+  for (auto it = doc.begin(); it != doc.end(); ++it) {
+    int i = 0;
+    if (it->is_number_integer() && JsonInt(*it, i)) values[it.key()] = i;
+    else if (it->is_string()) values[it.key()] = it->get<std::string>();
+    else return SetAside("key \"" + it.key() + "\" holds neither an integer nor a string");
   }
-  if (problem.empty()) {
-    values_ = std::move(read);
-    return;
-  }
+  values_ = std::move(values);
+}
+
+void Settings::SetAside(const std::string& problem) {
   fs::path aside = path_;
   aside += ".damaged";
+  std::error_code ec;
   fs::rename(path_, aside, ec);
-  LogError("settings file " + path_.string() + " " + problem + "; " +
-           (ec ? std::string("it could not be moved aside") : "kept as " + aside.string()) +
-           ", starting from defaults");
+  if (ec) return LeaveAlone(problem + " and could not be moved aside (" + ec.message() + ")");
+  LogError("settings file " + path_.string() + " " + problem + "; kept as " + aside.string() + ", starting from defaults");
+}
+
+void Settings::LeaveAlone(const std::string& problem) {
+  leftAlone_ = true;
+  LogError("settings file " + path_.string() + " " + problem +
+           "; starting from defaults, and changes are kept in memory only: the file is left as it is");
 }
 
 int Settings::GetInt(const std::string& key, int defaultValue) const {
@@ -109,6 +125,7 @@ void Settings::DeleteKey(const std::string& key) {
 }
 
 bool Settings::Save() {
+  if (leftAlone_) return false;  // said once, when it was found
   if (!dirty_ || path_.empty()) {
     dirty_ = dirty_ && !path_.empty();
     return true;

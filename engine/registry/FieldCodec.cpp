@@ -1,6 +1,7 @@
 // Reading field values from JSON, with a message for every fault; copying records and events.
 #include "engine/registry/FieldCodec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -22,19 +23,23 @@ const char* KindName(const Json& j) {
 
 bool ReadBool(bool& out, const Json& j, LoadContext& ctx) {
   if (j.is_boolean()) { out = j.get<bool>(); return true; }
-  if (j.is_number_integer() && (j.get<int>() == 0 || j.get<int>() == 1)) { out = j.get<int>() == 1; return true; }
+  if (int i = 0; j.is_number_integer() && JsonInt(j, i) && (i == 0 || i == 1)) { out = i == 1; return true; }
   ctx.Error(std::string("expected true or false, found ") + KindName(j));
   return false;
 }
 
-bool ReadNumber(double& out, bool integral, const Json& j, LoadContext& ctx) {
+bool ReadNumber(double& out, NumberRange range, const Json& j, LoadContext& ctx) {
   if (!j.is_number()) {
     ctx.Error(std::string("expected a number, found ") + KindName(j));
     return false;
   }
   const double v = j.get<double>();
-  if (!std::isfinite(v) || (integral && v != std::floor(v))) {
-    ctx.Error(integral ? "expected a whole number" : "expected a finite number");
+  if (!std::isfinite(v) || (range.integral && v != std::floor(v))) {
+    ctx.Error(range.integral ? "expected a whole number" : "expected a finite number");
+    return false;
+  }
+  if (v < range.lowest || v >= range.above) {
+    ctx.Error(j.dump() + " is beyond the range of this field");
     return false;
   }
   out = v;
@@ -65,13 +70,15 @@ bool ReadVec(float* out, int n, const Json& j, LoadContext& ctx) {
     ctx.Error("expected an array of " + std::to_string(n) + " numbers");
     return false;
   }
+  float v[4];
   for (int i = 0; i < n; ++i) {
-    if (!j[static_cast<std::size_t>(i)].is_number()) {
-      ctx.Error("expected an array of " + std::to_string(n) + " numbers");
+    if (!JsonFloat(j[static_cast<std::size_t>(i)], v[i])) {
+      ctx.Error("expected an array of " + std::to_string(n) + " numbers" +
+                (j[static_cast<std::size_t>(i)].is_number() ? " (within float range)" : ""));
       return false;
     }
   }
-  for (int i = 0; i < n; ++i) out[i] = j[static_cast<std::size_t>(i)].get<float>();
+  std::copy(v, v + n, out);
   return true;
 }
 
@@ -92,8 +99,7 @@ bool ReadColor(Color& out, const Json& j, LoadContext& ctx) {
   if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
     float v[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number()) { ctx.Error("expected colour components as numbers"); return false; }
-      v[i] = j[i].get<float>();
+      if (!JsonFloat(j[i], v[i])) { ctx.Error("expected colour components as numbers"); return false; }
     }
     out = {v[0], v[1], v[2], v[3]};
     return true;
@@ -215,14 +221,14 @@ void ReadEvent(BoundEvent& out, const Json& j, LoadContext& ctx) {
       Value v;
       switch (m->arg) {
         case ValueKind::None: ctx.Error(type->name + "." + m->name + " takes no argument"); break;
-        case ValueKind::Float: { double d = 0; if (ReadNumber(d, false, aj, ctx)) v = Value::Of(static_cast<float>(d)); break; }
+        case ValueKind::Float: { double d = 0; if (ReadNumber(d, NumberRange::Of<float>(), aj, ctx)) v = Value::Of(static_cast<float>(d)); break; }
         case ValueKind::Int: {
           if (m->enumInfo) {
             if (auto e = m->enumInfo->Parse(aj)) v = Value::Of(*e);
             else ctx.Error("\"" + aj.dump() + "\" is not a value of " + m->enumInfo->name);
           } else {
             double d = 0;
-            if (ReadNumber(d, true, aj, ctx)) v = Value::Of(static_cast<int>(d));
+            if (ReadNumber(d, NumberRange::Of<int>(), aj, ctx)) v = Value::Of(static_cast<int>(d));
           }
           break;
         }
@@ -230,12 +236,13 @@ void ReadEvent(BoundEvent& out, const Json& j, LoadContext& ctx) {
         case ValueKind::String: { std::string s2; if (ReadString(s2, aj, ctx)) v = Value::Of(s2); break; }
         case ValueKind::Vec2: { Vec2 p; if (ReadVec(&p.x, 2, aj, ctx)) v = Value::Of(p); break; }
         case ValueKind::Object: {
-          v.kind = ValueKind::Object;
+          // Set first: a prefab path fills the reference at once, an id at the end of the file.
+          l->arg.kind = ValueKind::Object;
           ReadObjectRef(aj, ctx, [l](GameObject* g) { l->arg.object = Ref<GameObject>(g); });
           break;
         }
       }
-      l->arg = v;
+      if (m->arg != ValueKind::Object) l->arg = v;
     }
     LoadContext::Scope t(ctx, ".target");
     const TypeInfo* needed = type;

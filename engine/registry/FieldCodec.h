@@ -2,6 +2,8 @@
 // ReadValue reports every fault through the LoadContext and leaves the field at its default.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -21,12 +23,29 @@ template <class T> struct IsRef : std::false_type {};
 template <class T> struct IsRef<Ref<T>> : std::true_type { using Target = T; };
 template <class T> struct IsVector : std::false_type {};
 template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type { using Element = T; };
+// The element type of a list, or the type itself.
+template <class T> struct IsVectorOf { using Element = T; };
+template <class T, class A> struct IsVectorOf<std::vector<T, A>> { using Element = T; };
 template <class T> struct IsShared : std::false_type {};
 template <class T> struct IsShared<std::shared_ptr<T>> : std::true_type { using Element = T; };
 
+// The numbers a field of type F holds: whole or not, from `lowest` up to (not including) `above`.
+struct NumberRange {
+  bool integral = false;
+  double lowest = 0, above = 0;
+  template <class F>
+  static NumberRange Of() {
+    if constexpr (std::is_integral_v<F>)
+      // max() + 1 is a power of two, so exact as a double where max() itself may round up.
+      return {true, static_cast<double>(std::numeric_limits<F>::lowest()), static_cast<double>(std::numeric_limits<F>::max()) + 1};
+    else
+      return {false, -static_cast<double>(std::numeric_limits<F>::max()), std::nextafter(static_cast<double>(std::numeric_limits<F>::max()), HUGE_VAL)};
+  }
+};
+
 // Non-template halves, in FieldCodec.cpp.
 bool ReadBool(bool& out, const Json& j, LoadContext& ctx);
-bool ReadNumber(double& out, bool integral, const Json& j, LoadContext& ctx);
+bool ReadNumber(double& out, NumberRange range, const Json& j, LoadContext& ctx);
 bool ReadString(std::string& out, const Json& j, LoadContext& ctx);
 bool ReadEnum(int& out, std::type_index type, const Json& j, LoadContext& ctx);
 bool ReadVec(float* out, int n, const Json& j, LoadContext& ctx);
@@ -48,7 +67,7 @@ void ReadValue(F& out, const Json& j, LoadContext& ctx) {
     if (ReadEnum(v, typeid(F), j, ctx)) out = static_cast<F>(v);
   } else if constexpr (std::is_arithmetic_v<F>) {
     double v = static_cast<double>(out);
-    if (ReadNumber(v, std::is_integral_v<F>, j, ctx)) out = static_cast<F>(v);
+    if (ReadNumber(v, NumberRange::Of<F>(), j, ctx)) out = static_cast<F>(v);
   } else if constexpr (std::is_same_v<F, std::string>) {
     ReadString(out, j, ctx);
   } else if constexpr (std::is_same_v<F, Vec2>) {
@@ -61,15 +80,15 @@ void ReadValue(F& out, const Json& j, LoadContext& ctx) {
   } else if constexpr (IsRef<F>::value) {
     using Target = typename IsRef<F>::Target;
     F* slot = &out;
-    ReadObjectRef(j, ctx, [slot, &ctx](GameObject* g) {
-      if constexpr (std::is_same_v<Target, GameObject>) {
-        *slot = Ref<GameObject>(g);
-      } else {
+    if constexpr (std::is_same_v<Target, GameObject>) {
+      ReadObjectRef(j, ctx, [slot](GameObject* g) { *slot = Ref<GameObject>(g); });
+    } else {
+      ReadObjectRef(j, ctx, [slot, &ctx](GameObject* g) {
         Target* c = g ? g->GetComponent<Target>() : nullptr;
         if (g && !c) ctx.Error("object \"" + g->name() + "\" has no component of the type this field needs");
         *slot = Ref<Target>(c);
-      }
-    });
+      });
+    }
   } else if constexpr (IsShared<F>::value) {
     if (j.is_null()) { out.reset(); return; }
     std::string path;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -26,9 +28,16 @@ struct LoadContext {
   std::string place;       // "ButtonExtended.events[0].method"
 
   std::unordered_map<std::string, GameObject*> ids;
-  // Run once every object of the file exists, so references may point forward.
+  // Run once every object of the file exists, so references may point forward. A fix-up holds
+  // the address of the slot it fills (a reference field, a list element, a listener): that stays
+  // put only because no field is read twice in one file — a second read would clear and resize
+  // the list under the pending fix-up. ClaimField is the guard.
   std::vector<std::function<void(LoadContext&)>> fixups;
   std::vector<std::string> errors;
+
+  // True the first time a field of `owner` (a component) is written while this file loads; the
+  // second time records a fault at the current place and returns false: the field is left as it is.
+  bool ClaimField(const void* owner, const void* field);
 
   // Records a fault at the current place: the file will not be loaded.
   void Error(const std::string& what);
@@ -51,6 +60,9 @@ struct LoadContext {
     LoadContext& c_;
     std::string saved_;
   };
+
+ private:
+  std::set<std::pair<const void*, const void*>> written_;
 };
 
 }  // namespace engine

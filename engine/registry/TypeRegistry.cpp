@@ -16,7 +16,7 @@ bool SameNoCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::optional<int> EnumInfo::Parse(const Json& j) const {
-  if (j.is_number_integer()) return j.get<int>();
+  if (int v = 0; j.is_number_integer()) return JsonInt(j, v) ? std::optional<int>(v) : std::nullopt;
   if (j.is_string()) {
     const auto s = j.get<std::string>();
     for (const auto& [n, v] : values)

@@ -47,6 +47,9 @@ class TypeBuilder {
   // A field read and written through accessors (values only; never references).
   template <class F, class G, class S>
   TypeBuilder& Property(std::string name, G getter, S setter) {
+    // The value is read into a temporary: a reference's fix-up would fill it after it is gone.
+    static_assert(!IsRef<F>::value && !std::is_base_of_v<BoundEvent, F> && !IsRef<typename IsVectorOf<F>::Element>::value,
+                  "a reference or an event is a Field, never a Property");
     info_.fields.push_back({std::move(name),
                             [getter, setter](void* o, const Json& j, LoadContext& ctx) {
                               F v = (Self(o)->*getter)();

@@ -29,11 +29,10 @@ void Camera::OnDisable() {
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
-std::vector<Camera*> Camera::AllOf(const World& world) {
-  std::vector<Camera*> out;
+void Camera::AllOf(const World& world, std::vector<Camera*>& out) {
+  out.clear();
   for (Camera* c : Enabled())
     if (&c->world() == &world) out.push_back(c);
-  return out;
 }
 
 Camera* Camera::MainOf(World& world) {

@@ -63,7 +63,8 @@ class Camera : public Component {
   Vec3 forward() const { return {0, 0, 1}; }
 
   // Every enabled camera on an active object of `world`, in the order they were enabled.
-  static std::vector<Camera*> AllOf(const World& world);
+  // Into `out` (cleared first), which keeps its memory from frame to frame.
+  static void AllOf(const World& world, std::vector<Camera*>& out);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -169,34 +169,73 @@ void FrameRenderer::Blur(const RenderTexture& picture, float strength, Vec2 size
   if (frac > 0 && lo < kBlurLevels) show(lo + 1, frac);
 }
 
-void FrameRenderer::DrawScreen(Vec2 size) {
-  if (drawers_.empty()) return;
+void FrameRenderer::BuildScreen(Vec2 size) {
   std::stable_sort(drawers_.begin(), drawers_.end(),
                    [](const auto& a, const auto& b) { return a.first->screenOrder() < b.first->screenOrder(); });
   list_.Clear();
-  device_.SetTarget(nullptr);
   for (auto& [d, index] : drawers_) {
     list_.mapping = DrawMapping::ScreenPixels(size.y);
     list_.tint = Color::White();
     d->DrawScreen(list_, size);
   }
+}
+
+void FrameRenderer::DrawScreen(Vec2 size) {
+  if (drawers_.empty()) return;
+  BuildScreen(size);
+  device_.SetTarget(nullptr);
   device_.Submit(list_);
 }
 
-void FrameRenderer::Render(World& world) {
-  renderersDrawn_ = 0;
-  const Vec2 screen = device_.outputSize();
-  world.input().SetScreenSize(screen);
-  Collect(world);
-  std::vector<Camera*> cameras = Camera::AllOf(world);
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+void FrameRenderer::SortCameras(World& world) {
+  Camera::AllOf(world, cameras_);
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
     // Render-texture cameras first, so the screen's cameras (and the UI) can show their pictures.
     if ((a->targetTexture != nullptr) != (b->targetTexture != nullptr)) return a->targetTexture != nullptr;
     return a->depth < b->depth;
   });
+}
+
+void FrameRenderer::AskForRasters(World& world) {
+  const Vec2 screen = device_.outputSize();
+  Collect(world);
+  SortCameras(world);
+  auto ask = [this] {
+    for (const DrawBatch& b : list_.batches())
+      if (b.texture) const_cast<Texture*>(b.texture)->ApplyRequests();
+  };
+  for (Camera* c : cameras_) {
+    if (!c->gameObject().activeInHierarchy()) continue;
+    if (c->targetTexture && !c->targetTexture->IsCreated()) continue;
+    const Vec2 size = c->targetTexture ? Vec2{static_cast<float>(c->targetTexture->width()),
+                                              static_cast<float>(c->targetTexture->height())}
+                                       : screen;
+    BuildCollected(world, *c, size, list_);
+    ask();
+  }
+  BuildScreen(screen);
+  ask();
+}
+
+void FrameRenderer::Render(World& world) { Draw(world); }
+
+void FrameRenderer::RenderPicture(World& world) {
+  // The triangles are built once without drawing, so the art is rasterised for the size it is
+  // shown at before the one drawing that counts (software drawing costs far more than building).
+  AskForRasters(world);
+  for (int pass = 0; pass < 3; ++pass)
+    if (!Draw(world)) return;
+}
+
+bool FrameRenderer::Draw(World& world) {
+  renderersDrawn_ = 0;
+  const Vec2 screen = device_.outputSize();
+  world.input().SetScreenSize(screen);
+  Collect(world);
+  SortCameras(world);
   device_.SetTarget(nullptr);
   bool screenCleared = false;
-  for (Camera* c : cameras) {
+  for (Camera* c : cameras_) {
     if (!c->gameObject().activeInHierarchy()) continue;
     screenCleared |= !c->targetTexture;
     DrawCamera(world, *c);
@@ -206,7 +245,7 @@ void FrameRenderer::Render(World& world) {
     device_.Clear({0, 0, 0, 1});
   }
   DrawScreen(screen);
-  device_.EndFrame();
+  return device_.EndFrame();
 }
 
 }  // namespace engine

@@ -36,6 +36,9 @@ class FrameRenderer {
   ~FrameRenderer();
 
   void Render(World& world);
+  // Draws a frame whose picture is kept (a screenshot): drawn again, twice at most, when
+  // drawing it re-rasterised art — what the frame before would have done had it been drawn.
+  void RenderPicture(World& world);
   // Installs Render as `world`'s render hook.
   void Attach(World& world);
 
@@ -57,10 +60,14 @@ class FrameRenderer {
     std::uint32_t index;
     const Renderer* renderer;
   };
+  bool Draw(World& world);  // true when art re-rasterised
   void Collect(World& world);
   void BuildCollected(World& world, const Camera& camera, Vec2 targetSize, DrawList& out);
   void DrawCamera(World& world, Camera& camera);
+  void BuildScreen(Vec2 size);
   void DrawScreen(Vec2 size);
+  void SortCameras(World& world);
+  void AskForRasters(World& world);
   void Blur(const RenderTexture& picture, float strength, Vec2 size);
 
   RenderDevice& device_;
@@ -73,6 +80,7 @@ class FrameRenderer {
   std::vector<Found> renderers_;
   std::vector<std::pair<ScreenDrawer*, std::uint32_t>> drawers_;
   std::vector<Item> items_;
+  std::vector<Camera*> cameras_;
   DrawList list_;
   static constexpr int kBlurLevels = 5;  // strength 1: 1/32 of the screen's size
   std::shared_ptr<RenderTexture> blurPicture_, blurFull_;

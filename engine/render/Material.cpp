@@ -39,8 +39,7 @@ namespace {
 bool ReadNumbers(const Json& j, float* out, std::size_t n) {
   if (!j.is_array() || j.size() < n || j.size() > 4) return false;
   for (std::size_t i = 0; i < j.size() && i < 4; ++i) {
-    if (!j[i].is_number()) return false;
-    out[i] = j[i].get<float>();
+    if (!JsonFloat(j[i], out[i])) return false;
   }
   return true;
 }
@@ -62,7 +61,10 @@ bool ReadMaterial(AssetDatabase& db, const Json& j, Material& m, std::string& er
     if (!it->is_string()) return error = "shader: expected a name", false;
     m.SetShader(it->get<std::string>());
   }
-  return section("floats", [&](const std::string& n, const Json& v) { return v.is_number() && (m.SetFloat(n, v.get<float>()), true); }) &&
+  return section("floats", [&](const std::string& n, const Json& v) {
+    float f = 0;
+    return JsonFloat(v, f) && (m.SetFloat(n, f), true);
+  }) &&
          section("colors", [&](const std::string& n, const Json& v) {
            float c[4] = {1, 1, 1, 1};
            return ReadNumbers(v, c, 3) && (m.SetColor(n, {c[0], c[1], c[2], c[3]}), true);

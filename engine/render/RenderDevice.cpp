@@ -2,7 +2,6 @@
 #include "engine/render/RenderDevice.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/CellCut.h"
+#include "engine/render/PngWriter.h"
 
 namespace engine {
 
@@ -71,9 +71,14 @@ void RenderDevice::ApplyScreenView() {
 
 Vec2 RenderDevice::FullOutputSize() const {
   if (surface_) return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  return {static_cast<float>(w), static_cast<float>(h)};
+  // SDL answers with the render target's size while one is set: the screen's is the one it
+  // gave when none was.
+  if (!SDL_GetRenderTarget(renderer_)) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    screenSize_ = {static_cast<float>(w), static_cast<float>(h)};
+  }
+  return screenSize_;
 }
 
 void RenderDevice::ResizeHeadless(int width, int height) {
@@ -134,7 +139,9 @@ SDL_Texture* RenderDevice::Bind(const Texture* texture, bool silhouette) {
 }
 
 void RenderDevice::SetTarget(const Texture* renderTexture) {
-  SDL_SetRenderTarget(renderer_, renderTexture ? Bind(renderTexture) : nullptr);
+  SDL_Texture* target = renderTexture ? Bind(renderTexture) : nullptr;
+  SDL_SetRenderTarget(renderer_, target);
+  if (record_) Recorded(DeviceCall::Kind::Target, target);
   drawingToScreen_ = renderTexture == nullptr;
   if (drawingToScreen_) ApplyScreenView();
   targetSize_ = renderTexture ? Vec2{static_cast<float>(renderTexture->width()), static_cast<float>(renderTexture->height())}
@@ -143,16 +150,18 @@ void RenderDevice::SetTarget(const Texture* renderTexture) {
 
 void RenderDevice::Clear(Color c) {
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
+  const SDL_Color color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+  if (record_) Recorded(DeviceCall::Kind::Clear, nullptr).color = color;  // a letterbox's bars are not replayed
   if (drawingToScreen_ && !view_.whole) {
     // A clear ignores the viewport: the bars go black and the view takes the colour.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRect(renderer_, nullptr);
     return;
   }
-  SDL_SetRenderDrawColor(renderer_, byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderClear(renderer_);
 }
 
@@ -191,15 +200,32 @@ void RenderDevice::Submit(const DrawList& list) {
     if (NeedsCutting(v.data(), idx.data() + b.firstIndex, b.indexCount, size)) {
       Cut(v.data(), idx.data() + b.firstIndex, b.indexCount, size);
       if (!cutIndices_.empty())
-        SDL_RenderGeometry(renderer_, tex, cutVertices_.data(), static_cast<int>(cutVertices_.size()), cutIndices_.data(),
-                           static_cast<int>(cutIndices_.size()));
+        Geometry(tex, cutVertices_.data(), static_cast<int>(cutVertices_.size()), cutIndices_.data(),
+                 static_cast<int>(cutIndices_.size()));
     } else {
-      SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data() + b.firstIndex,
-                         static_cast<int>(b.indexCount));
+      Geometry(tex, v.data(), static_cast<int>(v.size()), idx.data() + b.firstIndex, static_cast<int>(b.indexCount));
     }
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(b.indexCount / 3);
   }
+}
+
+DeviceCall& RenderDevice::Recorded(DeviceCall::Kind kind, SDL_Texture* texture) {
+  DeviceCall& call = record_->emplace_back();
+  call.kind = kind;
+  call.texture = texture;
+  return call;
+}
+
+void RenderDevice::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* idx, int indexCount) {
+  SDL_RenderGeometry(renderer_, texture, v, vertexCount, idx, indexCount);
+  if (!record_) return;
+  // Only the vertices the call's indices reach, renumbered, so a replay copies no more.
+  DeviceCall& call = Recorded(DeviceCall::Kind::Geometry, texture);
+  int lo = vertexCount, hi = -1;
+  for (int i = 0; i < indexCount; ++i) lo = std::min(lo, idx[i]), hi = std::max(hi, idx[i]);
+  if (hi >= lo) call.vertices.assign(v + lo, v + hi + 1);
+  for (int i = 0; i < indexCount; ++i) call.indices.push_back(idx[i] - lo);
 }
 
 void RenderDevice::Blit(const Texture* source, float alpha, bool blend) {
@@ -209,6 +235,11 @@ void RenderDevice::Blit(const Texture* source, float alpha, bool blend) {
   SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(Clamp01(alpha) * 255)));
   SDL_RenderCopy(renderer_, tex, nullptr, nullptr);
+  if (record_) {
+    DeviceCall& call = Recorded(DeviceCall::Kind::Copy, tex);
+    call.alpha = static_cast<Uint8>(std::lround(Clamp01(alpha) * 255));
+    call.blend = blend;
+  }
   SDL_SetTextureAlphaMod(tex, 255);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   ++stats_.drawCalls;
@@ -236,15 +267,15 @@ bool RenderDevice::SavePng(const std::string& path, std::string& error) {
     error = std::string("the frame could not be read back: ") + SDL_GetError();
     return false;
   }
-  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-  if (!ok) error = path + ": " + IMG_GetError();
+  const bool ok = WritePng(*s, path, error);
   SDL_FreeSurface(s);
   return ok;
 }
 
-void RenderDevice::EndFrame() {
+bool RenderDevice::EndFrame() {
   // Re-rasterising here (not during drawing) keeps a frame's batches on one raster.
-  for (const Texture* t : usedThisFrame_) const_cast<Texture*>(t)->ApplyRequests();
+  bool rasterised = false;
+  for (const Texture* t : usedThisFrame_) rasterised |= const_cast<Texture*>(t)->ApplyRequests();
   usedThisFrame_.clear();
   if (frame_ % 60 == 0) {
     for (auto it = cache_.begin(); it != cache_.end();) {
@@ -257,6 +288,7 @@ void RenderDevice::EndFrame() {
     }
   }
   ++frame_;
+  return rasterised;
 }
 
 }  // namespace engine

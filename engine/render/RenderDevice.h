@@ -29,6 +29,19 @@ struct DeviceStats {
   int triangles = 0;
 };
 
+// One call the device made to SDL's renderer, as recorded for a benchmark's raw twin to replay
+// with nothing of the engine in between (see RenderDevice::Record).
+struct DeviceCall {
+  enum class Kind { Target, Clear, Geometry, Copy };
+  Kind kind = Kind::Geometry;
+  SDL_Texture* texture = nullptr;  // the target (null: the screen), the texture sampled or copied
+  SDL_Color color{};               // Clear
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  Uint8 alpha = 255;               // Copy
+  bool blend = true;               // Copy
+};
+
 class RenderDevice {
  public:
   static constexpr std::uint64_t kEvictFrames = 300;
@@ -43,7 +56,8 @@ class RenderDevice {
 
   SDL_Renderer* sdl() const { return renderer_; }
   bool headless() const { return surface_ != nullptr; }
-  // The size of the screen target in pixels: the view's when one is set.
+  // The size of the screen target in pixels (whichever render target is set): the view's when
+  // one is set.
   Vec2 outputSize() const;
   // Draws the screen into this part of it only (a letterbox; origin bottom left, pixels), the
   // rest black; `whole` views the whole screen again. Screenshots keep the bars.
@@ -68,8 +82,11 @@ class RenderDevice {
   bool SavePng(const std::string& path, std::string& error);
 
   // Ends a frame: textures drawn this frame may re-rasterise, stale cache entries are freed.
-  void EndFrame();
+  // True when a texture drawn this frame re-rasterised (the frame showed its old pixels).
+  bool EndFrame();
   const DeviceStats& stats() const { return stats_; }
+  // Appends every call made to SDL from now on to `calls` (null: stops recording).
+  void Record(std::vector<DeviceCall>* calls) { record_ = calls; }
   void ResetStats() { stats_ = {}; }
 
  private:
@@ -95,6 +112,10 @@ class RenderDevice {
   DeviceStats stats_;
   bool software_ = false;
   Vec2 targetSize_;
+  mutable Vec2 screenSize_;
+  std::vector<DeviceCall>* record_ = nullptr;
+  DeviceCall& Recorded(DeviceCall::Kind kind, SDL_Texture* texture);
+  void Geometry(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* idx, int indexCount);
   ScreenView view_;
   bool drawingToScreen_ = true;
   Vec2 FullOutputSize() const;

@@ -32,9 +32,8 @@ void RegisterRenderTextureLoader(AssetDatabase& db) {
         if (j.is_discarded()) return error = why, nullptr;
         auto size = [&](const char* key, int& out) {
           auto it = j.find(key);
-          if (it == j.end() || !it->is_number_integer() || it->get<int>() < 1 || it->get<int>() > 8192)
+          if (it == j.end() || !it->is_number_integer() || !JsonInt(*it, out) || out < 1 || out > 8192)
             return error = std::string(key) + ": expected a whole number of pixels from 1 to 8192", false;
-          out = it->get<int>();
           return true;
         };
         int w = 0, h = 0;

@@ -21,9 +21,10 @@ void RegisterPrefabLoader(AssetDatabase& db) {
         std::vector<GameObject*> roots;
         std::vector<std::string> errors;
         if (!SceneLoader::Build(d.world(), doc, path, roots, errors)) {
-          // Each fault already names the file; the caller's message says where it was needed.
+          // Each fault already names the file, and the database names it again on the first.
           for (std::size_t i = 1; i < errors.size(); ++i) LogError(errors[i]);
           error = errors.empty() ? "could not be built" : errors.front();
+          if (const std::string named = path + ": "; error.compare(0, named.size(), named) == 0) error = error.substr(named.size());
           return nullptr;
         }
         if (roots.size() != 1) {

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneLoader.h"
 
 #include <functional>
+#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/frame/World.h"
@@ -73,6 +74,8 @@ namespace {
 struct Builder {
   World& world;
   LoadContext& ctx;
+  // Every root made so far, registered the moment it exists, so a failed file leaves none behind.
+  std::vector<GameObject*> roots;
 
   static std::string Join(const std::string& path, const std::string& name) { return path.empty() ? name : path + "/" + name; }
 
@@ -85,12 +88,13 @@ struct Builder {
         ctx.Error("no field \"" + it.key() + "\" in " + info.name);
         continue;
       }
-      f->read(static_cast<void*>(&c), *it, ctx);
+      if (ctx.ClaimField(&c, f)) f->read(static_cast<void*>(&c), *it, ctx);
     }
   }
 
-  // Adds (or, for transforms and types the object already has, reuses) one component.
-  void ReadComponent(GameObject& g, const Json& spec, std::size_t index) {
+  // Adds (or, for transforms and types the object already has, reuses) one component. `listed`
+  // holds the components the object's earlier entries named: an entry naming one again is a fault.
+  void ReadComponent(GameObject& g, const Json& spec, std::size_t index, std::set<const Component*>& listed) {
     LoadContext::Scope s(ctx, "components[" + std::to_string(index) + "]");
     if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
       ctx.Error("a component needs a \"type\"");
@@ -114,6 +118,10 @@ struct Builder {
       std::unique_ptr<Component> made = info->create();
       made->BindType(info);
       c = g.Attach(std::move(made));
+    }
+    if (!listed.insert(c).second) {
+      ctx.Error("the object already lists a " + info->name + " (one entry per component)");
+      return;
     }
     ctx.place.clear();
     if (spec.contains("enabled")) {
@@ -147,6 +155,7 @@ struct Builder {
       g = world.CreateGameObject(name, &world.templateScene());
       if (parent) g->transform().SetParent(parent, false);
     }
+    if (!parent) roots.push_back(g);
     const std::string path = Join(parentPath, g->name());
     ctx.objectPath = path;
     ctx.place.clear();
@@ -163,11 +172,12 @@ struct Builder {
     }
     if (spec.contains("components")) {
       const Json& comps = spec["components"];
+      std::set<const Component*> listed;
       if (!comps.is_array()) ctx.Error("\"components\" must be an array");
       else
         for (std::size_t i = 0; i < comps.size(); ++i) {
           ctx.objectPath = path;
-          ReadComponent(*g, comps[i], i);
+          ReadComponent(*g, comps[i], i, listed);
         }
     }
     if (spec.contains("set")) {
@@ -239,7 +249,7 @@ struct Builder {
         ctx.Error("no field \"" + key.substr(dot + 1) + "\" in " + info->name);
         continue;
       }
-      f->read(static_cast<void*>(c), *it, ctx);
+      if (ctx.ClaimField(c, f)) f->read(static_cast<void*>(c), *it, ctx);
     }
   }
 };
@@ -251,34 +261,36 @@ struct Builder {
 bool SceneLoader::Build(World& world, const Json& doc, const std::string& file, std::vector<GameObject*>& roots,
                         std::vector<std::string>& errors) {
   LoadContext ctx(world, world.types(), world.assets(), file);
-  Builder b{world, ctx};
-  std::vector<GameObject*> built;
-  if (!doc.is_object()) {
-    ctx.Error("the file must hold a JSON object");
-  } else {
-    for (auto it = doc.begin(); it != doc.end(); ++it)
-      if (it.key() != "objects" && it.key() != "root") ctx.Error("unknown key \"" + it.key() + "\" (expected \"objects\" or \"root\")");
-    if (doc.contains("root")) {
-      if (GameObject* g = b.ReadObject(doc["root"], nullptr, "", "root")) built.push_back(g);
-    } else if (doc.contains("objects") && doc["objects"].is_array()) {
-      const Json& objs = doc["objects"];
-      for (std::size_t i = 0; i < objs.size(); ++i)
-        if (GameObject* g = b.ReadObject(objs[i], nullptr, "", "objects[" + std::to_string(i) + "]")) built.push_back(g);
+  Builder b{world, ctx, {}};
+  try {
+    if (!doc.is_object()) {
+      ctx.Error("the file must hold a JSON object");
     } else {
-      ctx.Error("expected \"objects\": [ ... ] or \"root\": { ... }");
+      for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "objects" && it.key() != "root") ctx.Error("unknown key \"" + it.key() + "\" (expected \"objects\" or \"root\")");
+      if (doc.contains("root")) {
+        b.ReadObject(doc["root"], nullptr, "", "root");
+      } else if (doc.contains("objects") && doc["objects"].is_array()) {
+        const Json& objs = doc["objects"];
+        for (std::size_t i = 0; i < objs.size(); ++i) b.ReadObject(objs[i], nullptr, "", "objects[" + std::to_string(i) + "]");
+      } else {
+        ctx.Error("expected \"objects\": [ ... ] or \"root\": { ... }");
+      }
     }
-  }
-  // References may point forward, so they resolve once everything exists. A fixup may add more.
-  for (std::size_t i = 0; i < ctx.fixups.size(); ++i) {
-    auto fix = std::move(ctx.fixups[i]);
-    fix(ctx);
+    // References may point forward, so they resolve once everything exists. A fixup may add more.
+    for (std::size_t i = 0; i < ctx.fixups.size(); ++i) {
+      auto fix = std::move(ctx.fixups[i]);
+      fix(ctx);
+    }
+  } catch (const Json::exception& e) {
+    ctx.Error(JsonFault(e));
   }
   if (!ctx.errors.empty()) {
-    for (GameObject* g : built) world.DestroyImmediate(g);
+    for (GameObject* g : b.roots) world.DestroyImmediate(g);
     errors.insert(errors.end(), ctx.errors.begin(), ctx.errors.end());
     return false;
   }
-  roots = std::move(built);
+  roots = std::move(b.roots);
   return true;
 }
 

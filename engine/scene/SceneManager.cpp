@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/SvgRasterizer.h"
 #include "engine/base/Log.h"
 #include "engine/frame/World.h"
 #include "engine/scene/SceneLoader.h"
@@ -85,7 +86,10 @@ bool SceneManager::LoadSceneNow(const std::string& name, std::vector<std::string
     if (errorsOut) *errorsOut = errors;
     return false;
   }
-  return Activate(name, roots);
+  const bool started = Activate(name, roots);
+  // The scene's art was rasterised side by side on the workers: a load is done when it is.
+  SvgTexture::WaitForRasters();
+  return started;
 }
 
 bool SceneManager::LoadScene(const std::string& name) {

@@ -18,7 +18,9 @@ struct Target : engine::Component {
   float lastFloat = 0;
   std::string lastString;
   Mood lastMood = Mood::CALM;
+  engine::GameObject* lastObject = nullptr;
   void Hit() { ++hits; }
+  void TakeObject(engine::GameObject* g) { lastObject = g; }
   void TakeFloat(float f) { lastFloat = f; }
   void TakeString(std::string s) { lastString = std::move(s); }
   void TakeMood(Mood m) { lastMood = m; }
@@ -64,7 +66,8 @@ class SceneFiles : public ::testing::Test {
         .Method("Hit", &Target::Hit)
         .Method("TakeFloat", &Target::TakeFloat)
         .Method("TakeString", &Target::TakeString)
-        .Method("TakeMood", &Target::TakeMood);
+        .Method("TakeMood", &Target::TakeMood)
+        .Method("TakeObject", &Target::TakeObject);
     r.Component<Holder>("Holder")
         .Field("count", &Holder::count)
         .Field("speed", &Holder::speed)
@@ -111,6 +114,7 @@ class SceneFiles : public ::testing::Test {
 };
 
 TEST_F(SceneFiles, FieldsReferencesAndEventsResolve) {
+  Write("prefabs/kid.json", R"({ "root": { "name": "KidTemplate" } })");
   ASSERT_TRUE(Load(R"({
     // comments are allowed
     "objects": [
@@ -119,7 +123,8 @@ TEST_F(SceneFiles, FieldsReferencesAndEventsResolve) {
             "point": [1, 2], "tint": "#FF000080", "other": "#t", "target": "#t", "targets": ["#t", "#k/Kid"],
             "onFire": [ { "target": "#t", "method": "Target.Hit" },
                         { "target": "#t", "method": "Target.TakeString", "arg": "fixed" },
-                        { "target": "#t", "method": "Target.TakeMood", "arg": "HAPPY" } ],
+                        { "target": "#t", "method": "Target.TakeMood", "arg": "HAPPY" },
+                        { "target": "#t", "method": "Target.TakeObject", "arg": "prefabs/kid.json" } ],
             "onValue": [ { "target": "#t", "method": "Target.TakeFloat" } ] } ] },
       { "id": "t", "name": "T", "components": [ { "type": "Target" } ] },
       { "id": "k", "name": "K", "active": false, "children": [ { "name": "Kid", "components": [ { "type": "Target" } ] } ] }
@@ -143,6 +148,8 @@ TEST_F(SceneFiles, FieldsReferencesAndEventsResolve) {
   EXPECT_EQ(t->hits, 1);
   EXPECT_EQ(t->lastString, "fixed");
   EXPECT_EQ(t->lastMood, Mood::HAPPY);
+  ASSERT_NE(t->lastObject, nullptr) << "a prefab as the argument: its template";
+  EXPECT_EQ(t->lastObject->name(), "KidTemplate");
   h->onValue.Invoke(0.75f);
   EXPECT_FLOAT_EQ(t->lastFloat, 0.75f);
 }
@@ -218,7 +225,31 @@ TEST_F(SceneFiles, BrokenInputsAreRefusedWithTheirPlace) {
       {R"({ "objects": [ { "id": "a", "name": "A" }, { "id": "a", "name": "B" } ] })", "object \"B\": id \"a\" is used twice"},
       {R"({ "objects": [ { "prefab": "prefabs/none.json" } ] })", "prefabs/none.json: no such file"},
       {R"({ "objects": [ { "prefab": "../outside.json" } ] })", "../outside.json: a path that leaves content/"},
+      // A second entry or a second write would clear the list under the first one's pending
+      // references (a write into freed memory before these were faults).
+      {R"({ "objects": [ { "id": "t", "name": "T", "components": [ { "type": "Target" } ] },
+          { "name": "A", "components": [ { "type": "Holder", "targets": ["#t"], "onFire": [ { "target": "#t", "method": "Target.Hit" } ] },
+                                          { "type": "Holder", "targets": ["#t", "#t", "#t", "#t"] } ] } ] })",
+       "scenes/Test.json: object \"A\": components[1]: the object already lists a Holder"},
+      {R"({ "objects": [ { "name": "A", "components": [ { "type": "Transform" }, { "type": "Transform" } ] } ] })",
+       "object \"A\": components[1]: the object already lists a Transform"},
+      {R"({ "objects": [ { "id": "t", "name": "T", "components": [ { "type": "Target" } ] },
+          { "prefab": "prefabs/holder.json", "name": "A", "components": [ { "type": "Holder", "targets": ["#t"] } ],
+            "set": { "Holder.targets": ["#t", "#t", "#t", "#t"] } } ] })",
+       "scenes/Test.json: object \"A\": set[\"Holder.targets\"]: this field is written twice in this file"},
+      // Numbers: beyond double range anywhere in the text, beyond the field's type in a field.
+      {R"({ "objects": [ { "name": "A", "components": [ { "type": "Holder", "speed": 1e309 } ] } ] })",
+       "scenes/Test.json: line 1, column 76: number overflow parsing '1e309'"},
+      {R"({ "objects": [ { "name": "A", "components": [ { "type": "Holder", "speed": 1e300 } ] } ] })",
+       "object \"A\": Holder.speed: 1e+300 is beyond the range of this field"},
+      {R"({ "objects": [ { "name": "A", "components": [ { "type": "Holder", "count": 3000000000 } ] } ] })",
+       "Holder.count: 3000000000 is beyond the range of this field"},
+      {R"({ "objects": [ { "name": "A", "components": [ { "type": "Holder", "point": [1e39, 0] } ] } ] })",
+       "Holder.point: expected an array of 2 numbers (within float range)"},
+      {R"({ "objects": [ { "name": "A", "components": [ { "type": "Holder", "mood": 4294967296 } ] } ] })",
+       "Holder.mood: \"4294967296\" is not a value of Mood"},
   };
+  Write("prefabs/holder.json", R"({ "root": { "name": "H", "components": [ { "type": "Holder" } ] } })");
   for (const auto& c : cases) {
     test::LogCapture logs;
     std::vector<std::string> errors;
@@ -226,7 +257,10 @@ TEST_F(SceneFiles, BrokenInputsAreRefusedWithTheirPlace) {
     std::string all;
     for (const auto& e : errors) all += e + "\n";
     EXPECT_NE(all.find(c.message), std::string::npos) << "wanted: " << c.message << "\ngot: " << all;
-    EXPECT_EQ(w->templateScene().roots().size(), 0u) << "nothing half-built is kept: " << c.scene;
+    // The one template left is the prefab's own (loaded once, kept for the next instance).
+    std::size_t kept = 0;
+    for (auto* r : w->templateScene().roots()) kept += r->gameObject().name() != "H";
+    EXPECT_EQ(kept, 0u) << "nothing half-built is kept: " << c.scene;
   }
 }
 

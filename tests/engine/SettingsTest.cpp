@@ -1,7 +1,11 @@
-// Stored settings: round trips, atomic writes, and damaged files moved aside.
+// Stored settings: round trips, atomic writes, damaged files moved aside, and files that cannot
+// be read left alone.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "engine/platform/Settings.h"
 #include "support/TestWorld.h"
@@ -40,15 +44,20 @@ TEST_F(SettingsFile, ValuesSurviveARestart) {
 }
 
 TEST_F(SettingsFile, DamagedFilesAreMovedAsideAndDefaultsUsed) {
-  const char* damaged[] = {"{ \"SFX\": 1, ", "[1, 2]", "{ \"SFX\": [1] }", "{ \"SFX\": 1.5 }", ""};
-  for (const char* text : damaged) {
+  // The last: valid, but past the size a settings file can have.
+  const std::string damaged[] = {"{ \"SFX\": 1, ", "[1, 2]", "{ \"SFX\": [1] }", "{ \"SFX\": 1.5 }", "",
+                                 "{ \"SFX\": 1e309 }", "{ \"SFX\": 4294967296 }",
+                                 "{ \"SFX\": 1" + std::string(engine::Settings::kMaxFileBytes, ' ') + "}"};
+  for (const std::string& text : damaged) {
+    const std::string label = text.substr(0, 24);
     WriteRaw(text);
     test::LogCapture logs;
     engine::Settings s(file);
-    EXPECT_EQ(s.GetInt("SFX", 7), 7) << text;
-    EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << text;
-    EXPECT_FALSE(fs::exists(file)) << text;
-    ASSERT_EQ(logs.lines().size(), 1u) << text;
+    EXPECT_EQ(s.GetInt("SFX", 7), 7) << label;
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged")) << label;
+    EXPECT_FALSE(fs::exists(file)) << label;
+    ASSERT_EQ(logs.lines().size(), 1u) << label;
+    EXPECT_FALSE(s.leftAlone());
     EXPECT_NE(logs.lines()[0].find(file.string()), std::string::npos) << "the message names the file";
     // The next save writes a good file; the damaged one stays for whoever wants it.
     s.SetInt("SFX", 1);
@@ -56,6 +65,65 @@ TEST_F(SettingsFile, DamagedFilesAreMovedAsideAndDefaultsUsed) {
     EXPECT_EQ(engine::Settings(file).GetInt("SFX"), 1);
     fs::remove(file.string() + ".damaged");
   }
+}
+
+std::string Contents(const fs::path& p) {
+  std::stringstream s;
+  s << std::ifstream(p).rdbuf();
+  return s.str();
+}
+
+// An intact file that merely cannot be read holds the child's progress: it is neither moved
+// aside nor written over, and the game runs on defaults in memory.
+TEST_F(SettingsFile, AnUnreadableFileOrAFolderIsLeftAloneAndNeverWritten) {
+  const std::string intact = "{ \"shapes_t_upper_a\": 3 }";
+  WriteRaw(intact);
+  const engine::Settings::FileReader denied = [](const fs::path&, std::string&, std::string& why) {
+    why = "Permission denied";
+    return false;
+  };
+  {
+    test::LogCapture logs;
+    engine::Settings s(file, denied);
+    EXPECT_TRUE(s.leftAlone());
+    EXPECT_EQ(s.GetInt("shapes_t_upper_a", 0), 0);
+    ASSERT_EQ(logs.lines().size(), 1u);
+    EXPECT_NE(logs.lines()[0].find(file.string() + " cannot be read (Permission denied)"), std::string::npos) << logs.lines()[0];
+    s.SetInt("shapes_t_upper_a", 1);
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(s.GetInt("shapes_t_upper_a"), 1) << "the change lives in memory";
+  }
+  EXPECT_EQ(Contents(file), intact);
+  EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+  EXPECT_EQ(engine::Settings(file).GetInt("shapes_t_upper_a"), 3) << "readable again: the progress is all there";
+
+  fs::remove(file);
+  fs::create_directories(file);
+  {
+    test::LogCapture logs;
+    engine::Settings s(file);
+    EXPECT_TRUE(s.leftAlone());
+    ASSERT_EQ(logs.lines().size(), 1u);
+    EXPECT_NE(logs.lines()[0].find(file.string() + " is a folder"), std::string::npos) << logs.lines()[0];
+    s.SetInt("SFX", 0);
+    EXPECT_FALSE(s.Save());
+  }
+  EXPECT_TRUE(fs::is_directory(file)) << "not renamed, not replaced";
+  EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
+}
+
+// The same through the file system's own rights, where they bind.
+TEST_F(SettingsFile, AFileWithoutReadRightsIsLeftAlone) {
+  // Root reads whatever the rights say; the case above covers the logic with an injected fault.
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads a file without read rights";
+  WriteRaw("{ \"SFX\": 0 }");
+  ::chmod(file.c_str(), 0);
+  test::LogCapture logs;
+  engine::Settings s(file);
+  EXPECT_TRUE(s.leftAlone());
+  ::chmod(file.c_str(), 0600);
+  EXPECT_EQ(engine::Settings(file).GetInt("SFX", 1), 0);
+  EXPECT_FALSE(fs::exists(file.string() + ".damaged"));
 }
 
 TEST_F(SettingsFile, AFailedWriteKeepsTheOldFileAndTheChangeInMemory) {

@@ -104,3 +104,47 @@ TEST(RenderDevice, UntexturedTrianglesBlendOverTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window's renderer reports the size of the render target that is set, not the screen's:
+// after an off-screen camera the screen's cameras must still draw over the whole screen.
+TEST(RenderTargets, AnOffScreenCameraLeavesTheScreenTargetAndSizeAsTheyWere) {
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+  // Drawn through SDL's renderer as a window is: the device does not know the pixels behind it.
+  auto device = engine::RenderDevice::ForRenderer(SDL_CreateSoftwareRenderer(screen), true);
+  test::TestWorld w;
+  engine::RegisterEngineTypes(*w);
+  w->input().SetScreenSize({200, 100});
+  engine::GameObject* main = w.Make("Main Camera");
+  main->transform().SetLocalPosition({0, 0, -10});
+  main->AddComponent<engine::Camera>()->backgroundColor = {0, 0, 1, 1};
+  engine::GameObject* item = w.Make("Item camera");
+  item->transform().SetLocalPosition({100, 0, -10});
+  auto* cam = item->AddComponent<engine::Camera>();
+  cam->targetTexture = engine::RenderTexture::Make(32, 32);
+  engine::GameObject* red = w.Make("Red");
+  auto* r = red->AddComponent<engine::SpriteRenderer>();
+  r->sprite = test::FlatSprite(255, 0, 0);
+  r->SetSize({30, 12});  // past every edge of the view
+  engine::FrameRenderer frame(*device);
+  frame.Attach(*w);
+  w.Step();
+  w.Step();
+
+  EXPECT_EQ(SDL_GetRenderTarget(device->sdl()), nullptr);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(device->sdl(), &viewport);
+  EXPECT_EQ(viewport.w, 200);
+  EXPECT_EQ(viewport.h, 100);
+  for (auto [x, y] : {std::pair{0, 0}, {199, 0}, {0, 99}, {199, 99}, {100, 50}})
+    EXPECT_GT(PixelAt(screen, x, y).r, 200) << x << ", " << y;
+  device->SetTarget(cam->targetTexture.get());
+  EXPECT_EQ(device->outputSize(), (engine::Vec2{200, 100}));
+  device->SetTarget(nullptr);
+  w->onRender = nullptr;
+  device.reset();
+  SDL_FreeSurface(screen);
+}
+
+}  // namespace

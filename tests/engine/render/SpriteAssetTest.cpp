@@ -1,6 +1,7 @@
 // Sprites from files: the size convention, the sidecar, and broken files as placeholders.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -108,6 +109,55 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"broken sidecar", "x.svg", kSquare, "{ nope"},
                       BrokenCase{"bad pixels per unit", "x.svg", kSquare, R"({ "pixelsPerUnit": 0 })"},
                       BrokenCase{"bad pivot", "x.svg", kSquare, R"({ "pivot": 3 })"}));
+
+// A picture file is decoded as the type its name says, and its header is checked before any
+// pixels are: a damaged or mislabelled file is a placeholder, never gigabytes asked for.
+TEST(PngFiles, TheNameSaysTheTypeAndTheHeaderBoundsTheSize) {
+  auto le = [](std::uint32_t v, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += static_cast<char>(v >> (8 * i) & 0xFF);
+    return s;
+  };
+  auto be = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16 & 0xFF), static_cast<char>(v >> 8 & 0xFF),
+                       static_cast<char>(v & 0xFF)};
+  };
+  // A whole 4 x 4 BMP (24-bit, rows padded to 12 bytes): another decoder would read it fine.
+  const std::string bmp = "BM" + le(54 + 48, 4) + le(0, 4) + le(54, 4) + le(40, 4) + le(4, 4) + le(4, 4) + le(1, 2) +
+                          le(24, 2) + le(0, 4) + le(48, 4) + le(2835, 4) + le(2835, 4) + le(0, 4) + le(0, 4) +
+                          std::string(48, '\x7f');
+  const std::string pngHead = std::string("\x89PNG\r\n\x1a\n", 8) + be(13) + "IHDR";
+  struct Case {
+    const char* what;
+    const char* file;
+    std::string bytes;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a BMP named .png", "art/b.png", bmp, "art/b.png: not a PNG file"},
+      {"a header claiming 100000 x 100000", "art/h.png", pngHead + be(100000) + be(100000) + std::string(20, '\0'),
+       "art/h.png: a PNG of 100000 x 100000 pixels; a picture is at most 8192 on a side"},
+      {"a header with no size", "art/z.png", pngHead + be(0) + be(4) + std::string(20, '\0'), "art/z.png: a PNG of 0 x 4 pixels"},
+      {"a cut-off file", "art/c.png", pngHead.substr(0, 10), "art/c.png: not a PNG file"},
+      {"a kind the game does not read", "art/b.bmp", bmp, "art/b.bmp: not a kind of picture the game reads"},
+  };
+  TempContent content;
+  for (const Case& c : cases) std::ofstream(content.root / c.file, std::ios::binary) << c.bytes;
+  fs::copy_file(fs::path(QUIBBO_CONTENT_DIR) / "art/icon/icon_512.png", content.root / "art/icon.png");
+  test::TestWorld w(1, content.root);
+  engine::RegisterEngineTypes(*w);
+  auto good = w->assets().Load<engine::Texture>("art/icon.png");
+  ASSERT_TRUE(good);
+  EXPECT_FALSE(good->isPlaceholder());
+  EXPECT_EQ(good->width(), 512);
+  for (const Case& c : cases) {
+    test::LogCapture log;
+    auto sprite = w->assets().Load<engine::Sprite>(c.file);
+    ASSERT_TRUE(sprite) << c.what;
+    EXPECT_TRUE(sprite->isPlaceholder()) << c.what;
+    EXPECT_NE(log.joined().find(c.message), std::string::npos) << c.what << ": " << log.joined();
+  }
+}
 
 TEST(BrokenSprite, ASceneNamingAMissingSpriteStillStarts) {
   TempContent content;

@@ -12,8 +12,8 @@ from . import script
 FESTIVAL_VOICES = {
     # hts_engine's -r is the speaking rate: below 1 is slower.
     "slt": "(voice_cmu_us_slt_arctic_hts)\n"
-           "(set! hts_engine_params (append hts_engine_params '((\"-r\" 0.9))))\n",
-    "kal": "(voice_kal_diphone)\n(Parameter.set 'Duration_Stretch 1.12)\n",
+           "(set! hts_engine_params (append hts_engine_params '((\"-r\" 0.78))))\n",
+    "kal": "(voice_kal_diphone)\n(Parameter.set 'Duration_Stretch 1.29)\n",
 }
 ESPEAK_VOICES = {"main": ["-v", "pa+f3", "-s", "135"], "male": ["-v", "pa", "-s", "135"]}
 

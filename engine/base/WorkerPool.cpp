@@ -1,0 +1,65 @@
+// The worker threads and their queue.
+#include "engine/base/WorkerPool.h"
+
+#include <algorithm>
+
+namespace engine {
+
+WorkerPool& WorkerPool::Shared() {
+  static WorkerPool pool(std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1);
+  return pool;
+}
+
+WorkerPool::WorkerPool(unsigned threads) {
+#ifdef __EMSCRIPTEN__
+  // The browser build has one thread: Submit runs each job at once.
+  (void)threads;
+#else
+  for (unsigned i = 0; i < std::max(1u, threads); ++i) threads_.emplace_back([this] { Run(); });
+#endif
+}
+
+WorkerPool::~WorkerPool() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  for (auto& t : threads_) t.join();
+}
+
+void WorkerPool::Submit(std::function<void()> job) {
+#ifdef __EMSCRIPTEN__
+  job();
+  return;
+#endif
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(job));
+  }
+  wake_.notify_one();
+}
+
+void WorkerPool::WaitIdle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+}
+
+void WorkerPool::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+    if (queue_.empty()) return;  // stopping, and nothing left to do
+    std::function<void()> job = std::move(queue_.front());
+    queue_.pop_front();
+    ++busy_;
+    lock.unlock();
+    job();
+    job = nullptr;  // what the job held goes before it counts as done
+    lock.lock();
+    --busy_;
+    if (queue_.empty() && busy_ == 0) idle_.notify_all();
+  }
+}
+
+}  // namespace engine

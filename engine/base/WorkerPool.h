@@ -1,0 +1,43 @@
+// WorkerPool: a few threads that run independent jobs (rasterising art while a scene loads) so
+// the main thread waits once for all of them instead of for each in turn.
+//
+// Jobs must not touch engine objects: they get their inputs by value and hand results back
+// through state they share with whoever waits for them. The pool finishes what is queued before
+// it is destroyed.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class WorkerPool {
+ public:
+  // The process's pool: one thread per core but one, at most eight, started on first use.
+  static WorkerPool& Shared();
+
+  explicit WorkerPool(unsigned threads);
+  ~WorkerPool();
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  void Submit(std::function<void()> job);
+  // Returns once every job submitted so far has finished.
+  void WaitIdle();
+
+ private:
+  void Run();
+  std::mutex mutex_;
+  std::condition_variable wake_, idle_;
+  std::deque<std::function<void()>> queue_;
+  std::size_t busy_ = 0;
+  bool stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace engine

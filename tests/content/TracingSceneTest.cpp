@@ -1,0 +1,271 @@
+// The tracing game played by fingers through the input path, as a child would: "A" through its
+// three stages with stars, saved progress, the spaceship and the next letter; a wobbly finger, a
+// wandering one and a touch far from the start; and every shape of the data traced once.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "app/GameSetup.h"
+#include "data/SerializedShapesData.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/RecordingPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/render/SpriteRenderer.h"
+#include "games/tracing/TraceSpline.h"
+#include "games/tracing/TracingAppBGImage.h"
+#include "games/tracing/TracingGameScreen.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using engine::Vec2;
+using quibbo::ShapeData;
+using quibbo::ShapeSpline;
+using quibbo::TracingGameScreen;
+using T = engine::InputEvent::Type;
+
+// A finger's displacement from the stroke at a fraction t and a distance d along it (world units).
+using Finger = std::function<Vec2(const ShapeSpline&, float t, float d, Vec2 along)>;
+
+Vec2 Ideal(const ShapeSpline&, float, float, Vec2) { return {}; }
+
+// Keeps to the edge of the circles: a sideways wave of 0.2 world units (the circles are 0.3).
+Vec2 Wobbly(const ShapeSpline&, float, float d, Vec2 along) {
+  const Vec2 side{-along.y, along.x};
+  return side * (0.2f * std::sin(d * 9.f));
+}
+
+// Leaves the path a third of the way along, drifting off sideways.
+Vec2 Wandering(const ShapeSpline&, float t, float, Vec2 along) {
+  const Vec2 side{-along.y, along.x};
+  return t < 0.33f ? Vec2{} : side * ((t - 0.33f) * 6.f);
+}
+
+class TracingScene : public ::testing::Test {
+ protected:
+  void Open(const std::string& group, bool punjabi = false) {
+    recorder = static_cast<engine::RecordingAudioBackend*>(&engine::AudioBackend::Current());
+    if (!setUp) quibbo::SetUpWorld(*w);
+    setUp = true;
+    w->settings().SetInt("LANGUAGE", punjabi ? 1 : 0);
+    TracingGameScreen::TAG_TO_LOAD = group;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(w->scenes().LoadSceneNow("TracingMinigame", &errors)) << (errors.empty() ? "" : errors[0]);
+    w.Step();
+    screen = w->FindObjectOfType<TracingGameScreen>();
+    canvas = w->FindObjectOfType<engine::Canvas>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->currentShape, nullptr);
+  }
+
+  const ShapeData& Shape() const { return *screen->currentShape; }
+  Vec2 World(const ShapeSpline& s, float t) const {
+    const Vec2 q = s.PointOnSpline(t) * (Shape().scale * 0.01f);
+    return {q.x + Shape().offset.x, -q.y + Shape().offset.y};
+  }
+  Vec2 OnScreen(Vec2 world) { return engine::Camera::MainOf(*w)->WorldToScreenPoint({world.x, world.y, 0}).xy(); }
+  Vec2 Ui(const char* path) { return canvas->transform().Find(path)->position().xy(); }
+  void Push(T type, Vec2 at) { w->input().Push({type, 0, at, engine::Key::Unknown}); }
+  void Tap(Vec2 at) {
+    Push(T::TouchDown, at);
+    w.Step();
+    Push(T::TouchUp, at);
+    w.Step();
+  }
+
+  // One stroke by finger: down at its start, one move a frame every 0.08 world units, up at its end.
+  void Trace(const ShapeSpline& s, const Finger& finger) {
+    const float length = s.bezierLength() * Shape().scale * 0.01f;
+    const int moves = std::max(1, static_cast<int>(length / 0.08f));
+    Vec2 previous = World(s, 0);
+    Push(T::TouchDown, OnScreen(previous));
+    w.Step(1, 0.02f);
+    for (int i = 1; i <= moves && length > 0; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(moves);
+      const Vec2 on = World(s, t);
+      const Vec2 along = (on - previous).Normalized();
+      previous = on;
+      Push(T::TouchMove, OnScreen(on + finger(s, t, t * length, along)));
+      w.Step(1, 0.02f);
+    }
+    Push(T::TouchUp, OnScreen(previous));
+    w.Step(1, 0.02f);
+  }
+  void TraceShape(const Finger& finger) {
+    const ShapeData shape = Shape();
+    for (const ShapeSpline& s : shape.splines) Trace(s, finger);
+  }
+
+  std::vector<std::string> Clips() const {
+    std::vector<std::string> out;
+    for (const auto& r : recorder->Plays()) out.push_back(r.clip);
+    return out;
+  }
+  static bool Has(const std::vector<std::string>& clips, const std::string& clip) {
+    return std::find(clips.begin(), clips.end(), clip) != clips.end();
+  }
+  // Index of the first clip that starts with `prefix`, from `from` on; −1 when none.
+  static int Find(const std::vector<std::string>& clips, const std::string& prefix, int from = 0) {
+    for (std::size_t i = static_cast<std::size_t>(from); i < clips.size(); ++i)
+      if (clips[i].rfind(prefix, 0) == 0) return static_cast<int>(i);
+    return -1;
+  }
+  bool StarShown(int i) { return canvas->transform().Find(("TracingScreen/Stars/Slot" + std::to_string(i) + "/Star").c_str())->gameObject().activeSelf(); }
+  bool Failed() const {
+    for (const auto& h : platform.haptics)
+      if (h.pattern == engine::HapticPattern::Failure) return true;
+    return false;
+  }
+
+  engine::ScopedAudioBackend audio{std::make_unique<engine::RecordingAudioBackend>()};
+  engine::RecordingPlatform platform;
+  test::TestWorld w;
+  engine::RecordingAudioBackend* recorder = nullptr;
+  TracingGameScreen* screen = nullptr;
+  engine::Canvas* canvas = nullptr;
+  bool setUp = false;
+};
+
+TEST_F(TracingScene, AIsTracedThroughThreeStagesAndTheNextLetterFollows) {
+  Open("Letter");
+  w.Step(60);  // the intro and the name
+  ASSERT_EQ(Shape().shapeName, "t_upper_a");
+  const auto name = [&] { return canvas->transform().Find("TracingScreen/ShapeName")->gameObject().GetComponent<engine::Text>()->text; };
+  EXPECT_EQ(name(), "A");
+
+  for (int stage = 0; stage < 3; ++stage) {
+    const std::size_t before = Clips().size();
+    TraceShape(Ideal);
+    const std::vector<std::string> all = Clips();
+    const std::vector<std::string> clips(all.begin() + static_cast<long>(before), all.end());
+    // One rising tone per stroke, in stroke order.
+    const int c0 = Find(clips, "t_line_complete_0"), c1 = Find(clips, "t_line_complete_1"), c2 = Find(clips, "t_line_complete_2");
+    EXPECT_TRUE(c0 >= 0 && c0 < c1 && c1 < c2) << "stage " << stage;
+    EXPECT_FALSE(Has(clips, "t_line_fail_0")) << "stage " << stage;
+    EXPECT_TRUE(StarShown(stage));
+    EXPECT_EQ(w->settings().GetInt("shapes_t_upper_a"), stage >= 1 ? 1 : 0);
+    if (stage == 0) {
+      EXPECT_NE(Find(clips, "t_two_more_l"), -1);
+    }
+    if (stage < 2) w.Step(20);  // the pause between stages
+    if (stage == 0) {
+      EXPECT_FALSE(screen->bgImage->graphics->enabled());  // no guide picture from stage two on
+    }
+  }
+  EXPECT_FALSE(Failed());
+  EXPECT_NE(Find(Clips(), "t_ship"), -1);
+  EXPECT_EQ(Shape().shapeName, "t_upper_a");
+  w.Step(26);  // 3 s after the third stage the next letter loads
+  EXPECT_EQ(Shape().shapeName, "t_upper_a");
+  w.Step(6);
+  EXPECT_EQ(Shape().shapeName, "t_upper_b");
+  EXPECT_EQ(name(), "B");
+  EXPECT_FALSE(StarShown(0));
+  EXPECT_EQ(screen->currentShapeProgression, 0);
+}
+
+TEST_F(TracingScene, NarrationPutsTheInstructionBeforeTheNameInEnglish) {
+  Open("Letter");
+  w.Step(150);
+  const auto clips = Clips();
+  const int intro = Find(clips, "t_letters_intro"), trace = Find(clips, "t_trace_letter"), name = Find(clips, "t_upper_a");
+  EXPECT_TRUE(intro >= 0 && intro < trace && trace < name) << intro << " " << trace << " " << name << " " << ::testing::PrintToString(clips);
+  EXPECT_EQ(Find(clips, "t_trace_"), trace);  // no Punjabi "t_trace" after the name
+}
+
+TEST_F(TracingScene, NarrationPutsTheNameBeforeTheInstructionInPunjabi) {
+  Open("Number", true);
+  w.Step(150);
+  const auto clips = Clips();
+  EXPECT_EQ(Find(clips, "t_numbers_intro"), -1);
+  EXPECT_EQ(Find(clips, "t_trace_number"), -1);
+  const int name = Find(clips, "t_number_0"), trace = Find(clips, "t_trace_");
+  EXPECT_TRUE(name >= 0 && name < trace) << name << " " << trace;
+  TraceShape(Ideal);
+  EXPECT_TRUE(StarShown(0));
+  EXPECT_EQ(Find(Clips(), "t_two_more"), -1);
+}
+
+TEST_F(TracingScene, AWobblyFingerInsideTheCirclesSucceeds) {
+  Open("Letter");
+  TraceShape(Wobbly);
+  EXPECT_TRUE(StarShown(0));
+  EXPECT_FALSE(Failed());
+  EXPECT_FALSE(Has(Clips(), "t_line_fail_0"));
+}
+
+TEST_F(TracingScene, AWanderingFingerFailsWithTheFailSoundAndTheHaptic) {
+  Open("Letter");
+  w.Step(150);  // past the narration, so the voice may comment too
+  Trace(Shape().splines[0], Wandering);
+  EXPECT_TRUE(Has(Clips(), "t_line_fail_0"));
+  EXPECT_TRUE(Failed());
+  EXPECT_FALSE(StarShown(0));
+  EXPECT_TRUE(screen->CurrentSpline()->allEmpty());
+  EXPECT_EQ(screen->CurrentSpline(), screen->splines[0]);
+  // The child simply traces it again.
+  TraceShape(Ideal);
+  EXPECT_TRUE(StarShown(0));
+}
+
+TEST_F(TracingScene, ATouchFarFromTheStartIsRejectedSilently) {
+  Open("Letter");
+  w.Step(150);
+  const std::size_t before = Clips().size();
+  const ShapeSpline& s = Shape().splines[0];
+  Push(T::TouchDown, OnScreen(World(s, 0.6f)));
+  w.Step();
+  Push(T::TouchMove, OnScreen(World(s, 0.7f)));
+  w.Step();
+  Push(T::TouchUp, OnScreen(World(s, 0.7f)));
+  w.Step();
+  EXPECT_EQ(Clips().size(), before) << Clips().back();
+  EXPECT_TRUE(screen->CurrentSpline()->allEmpty());
+  EXPECT_TRUE(screen->renderers.empty());
+}
+
+TEST_F(TracingScene, ThePickerShowsTheGroupAndATileLoadsItsShapeInStageOne) {
+  Open("Number");
+  TraceShape(Ideal);  // stage one of 0 done: a tile pick starts over at stage one
+  Tap(Ui("TracingScreen/Picker"));
+  w.Step(5);
+  engine::Transform& tiles = *canvas->transform().Find("ShapePicker/Tiles");
+  int shown = 0;
+  for (engine::Transform* tile : tiles.children()) shown += tile->gameObject().activeSelf();
+  EXPECT_EQ(shown, 10);
+  Tap(tiles.GetChild(52 + 7)->position().xy());  // the numbers follow the 52 letters
+  w.Step(5);
+  EXPECT_EQ(Shape().shapeName, "t_number_7");
+  EXPECT_EQ(screen->currentlyLoaded, 7);
+  EXPECT_EQ(screen->currentShapeProgression, 0);
+  EXPECT_FALSE(StarShown(0));
+  TraceShape(Ideal);
+  EXPECT_TRUE(StarShown(0));
+}
+
+// Every shape of the data, traced once through its first stage by the ideal finger, completes:
+// the data and the game agree. The next button walks each group.
+TEST_F(TracingScene, EveryShapeCompletesItsFirstStage) {
+  int traced = 0;
+  for (const char* group : {"Letter", "Number", "Shape"}) {
+    Open(group);
+    const int count = static_cast<int>(std::count_if(screen->shapes->shapesData.begin(), screen->shapes->shapesData.end(),
+                                                     [&](const ShapeData& s) { return s.tag == group; }));
+    for (int i = 0; i < count; ++i) {
+      ASSERT_EQ(screen->currentlyLoaded, i);
+      TraceShape(Ideal);
+      EXPECT_EQ(screen->currentShapeProgression, 1) << Shape().shapeName;
+      EXPECT_FALSE(Failed()) << Shape().shapeName;
+      ++traced;
+      Tap(Ui("TracingScreen/Next"));
+    }
+  }
+  EXPECT_EQ(traced, 74);
+}
+
+}  // namespace
