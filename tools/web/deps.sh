@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser version links (SDL2, SDL2_image, SDL2_mixer, SDL2_ttf,
-# FreeType, HarfBuzz) with emscripten from Debian's own source packages, one static library each,
+# FreeType, HarfBuzz, LZ4, zlib, libpng) with emscripten from Debian's own source packages, one static library each,
 # cached by package version under $QUIBBO_WEB_CACHE so later builds skip them.
 # Writes $QUIBBO_WEB_CACHE/libraries.cmake, which the game's CMake reads for their full paths.
 # emscripten's own ports would need a download, so none of them is used.
@@ -12,17 +12,18 @@ JOBS=${QUIBBO_WEB_JOBS:-4}
 CFLAGS_WEB="-O2"
 mkdir -p "$CACHE"
 
-# Newest source version Debian offers for a source package.
-source_version() {
-  apt-cache showsrc "$1" | sed -n 's/^Version: //p' | sort -V | tail -1
+# The source versions Debian lists for a package, newest first.
+source_versions() {
+  apt-cache showsrc "$1" | sed -n 's/^Version: //p' | sort -rV | uniq
 }
 
-# Unpacks the source package into a scratch folder and prints its path.
+# Downloads and unpacks one version of a source package into a scratch folder; prints its path.
+# Fails (quietly) when that version cannot be fetched.
 unpack() {  # package version
-  local work="$CACHE/src/$1-$2"
+  local work="$CACHE/src/$1-${2#*:}"
   rm -rf "$work" && mkdir -p "$work"
-  (cd "$work" && apt-get source -qq --download-only "$1=$2" >/dev/null &&
-     dpkg-source -x --no-check ./*.dsc tree >/dev/null)
+  (cd "$work" && apt-get source -qq --download-only "$1=$2" >/dev/null 2>&1 &&
+     dpkg-source -x --no-check ./*.dsc tree >/dev/null) || { rm -rf "$work"; return 1; }
   echo "$work/tree"
 }
 
@@ -87,6 +88,26 @@ build_sdl2_mixer() {
   mkdir -p "$2/include/SDL2" && cp "$1/include/SDL_mixer.h" "$2/include/SDL2/"
 }
 
+# The raster cache packs pixels with LZ4.
+build_lz4() {
+  compile_archive "$2/lib/liblz4.a" $CFLAGS_WEB -- "$1/lib/lz4.c" "$1/lib/lz4hc.c" "$1/lib/lz4frame.c" "$1/lib/xxhash.c"
+  mkdir -p "$2/include" && cp "$1"/lib/lz4*.h "$2/include/"
+}
+
+build_zlib() {
+  compile_archive "$2/lib/libz.a" $CFLAGS_WEB -DHAVE_UNISTD_H -- \
+    $(ls "$1"/*.c | grep -v -e example.c -e minigzip.c)
+  mkdir -p "$2/include" && cp "$1/zlib.h" "$1/zconf.h" "$2/include/"
+}
+
+# Screenshots are written as PNG; libpng's shipped default configuration is all it needs.
+build_libpng() {
+  cp "$1/scripts/pnglibconf.h.prebuilt" "$1/pnglibconf.h"
+  compile_archive "$2/lib/libpng16.a" $CFLAGS_WEB -I"$1" -I"$ZLIB/include" -DPNG_ARM_NEON_OPT=0 -- \
+    $(ls "$1"/png*.c | grep -v pngtest.c)
+  mkdir -p "$2/include" && cp "$1/png.h" "$1/pngconf.h" "$1/pnglibconf.h" "$2/include/"
+}
+
 # Header-only: Debian's installed copy, moved where the emscripten build may include it without
 # taking the whole of /usr/include along.
 copy_nlohmann_json() {
@@ -99,21 +120,29 @@ ensure_nlohmann_json() {
   rm -rf "$NLOHMANN_JSON" && copy_nlohmann_json "" "$NLOHMANN_JSON" && touch "$NLOHMANN_JSON/.built"
 }
 
-# Builds one package unless its versioned cache folder is complete; sets the named variable to it.
+# Builds one package unless a versioned cache folder of it is complete; sets the named variable to
+# that folder. The newest version wins; one whose source cannot be fetched is passed over.
 ensure() {  # VARIABLE source-package build-function
-  local var=$1 pkg=$2 fn=$3 version prefix
-  version=$(source_version "$pkg")
-  [ -n "$version" ] || { echo "tools/web: Debian offers no source for $pkg (is there a deb-src entry?)" >&2; exit 1; }
-  prefix="$CACHE/$pkg-$version"
-  if [ ! -f "$prefix/.built" ]; then
+  local var=$1 pkg=$2 fn=$3 version prefix src
+  local versions; versions=$(source_versions "$pkg")
+  [ -n "$versions" ] || { echo "tools/web: Debian offers no source for $pkg (is there a deb-src entry?)" >&2; exit 1; }
+  for version in $versions; do
+    prefix="$CACHE/$pkg-${version#*:}"
+    if [ -f "$prefix/.built" ]; then printf -v "$var" '%s' "$prefix"; return 0; fi
+  done
+  for version in $versions; do
+    prefix="$CACHE/$pkg-${version#*:}"
+    src=$(unpack "$pkg" "$version") || continue
     echo "Building $pkg $version for the browser"
     rm -rf "$prefix"
-    local src; src=$(unpack "$pkg" "$version")
     "$fn" "$src" "$prefix"
-    rm -rf "$CACHE/src/$pkg-$version"
+    rm -rf "$CACHE/src/$pkg-${version#*:}"
     touch "$prefix/.built"
-  fi
-  printf -v "$var" '%s' "$prefix"
+    printf -v "$var" '%s' "$prefix"
+    return 0
+  done
+  echo "tools/web: no version of the source package $pkg could be fetched" >&2
+  exit 1
 }
 
 ensure SDL2 libsdl2 build_sdl2
@@ -122,6 +151,9 @@ ensure HARFBUZZ harfbuzz build_harfbuzz
 ensure SDL2_TTF libsdl2-ttf build_sdl2_ttf
 ensure SDL2_IMAGE libsdl2-image build_sdl2_image
 ensure SDL2_MIXER libsdl2-mixer build_sdl2_mixer
+ensure LZ4 lz4 build_lz4
+ensure ZLIB zlib build_zlib
+ensure LIBPNG libpng1.6 build_libpng
 ensure_nlohmann_json
 
 cat > "$CACHE/libraries.cmake" <<CMAKE
@@ -133,5 +165,8 @@ set(QUIBBO_WEB_SDL2_TTF "$SDL2_TTF")
 set(QUIBBO_WEB_SDL2_IMAGE "$SDL2_IMAGE")
 set(QUIBBO_WEB_SDL2_MIXER "$SDL2_MIXER")
 set(QUIBBO_WEB_NLOHMANN_JSON "$NLOHMANN_JSON")
+set(QUIBBO_WEB_LZ4 "$LZ4")
+set(QUIBBO_WEB_ZLIB "$ZLIB")
+set(QUIBBO_WEB_LIBPNG "$LIBPNG")
 CMAKE
 echo "$CACHE/libraries.cmake"
