@@ -182,6 +182,10 @@ int main(int argc, char** argv) {
                    error.c_str(), options->scene.c_str());
       return 1;
     }
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas, at the device's pixel ratio: the art is drawn for that height.
+    engine::SvgTexture::SetDefaultScale(window->pixelSize().y / 1000.f);
+#endif
   }
 
   if (!world.scenes().LoadSceneNow(options->scene)) {
