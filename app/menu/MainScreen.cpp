@@ -8,6 +8,7 @@
 #include "games/coloring/ColoringGameScreen.h"
 #include "games/memory/MemoryMinigameScreen.h"
 #include "games/tracing/ShapeSelectScreen.h"
+#include "games/tracing/TracingGameScreen.h"
 
 namespace quibbo {
 
@@ -26,8 +27,8 @@ void MainScreen::Launch(const char* scene, const char* minigame) {
 }
 
 void MainScreen::LoadTracingMinigame(const std::string& tag, int index) {
-  (void)tag;
   (void)index;  // the tracing game picks its first shape itself
+  TracingGameScreen::TAG_TO_LOAD = tag;
   Launch(Utils::Constants::TRACING_MINIGAME_SCENE, "tracing");
 }
 

@@ -15,6 +15,7 @@
 #include "app/menu/MainMenuController.h"
 #include "app/shell/ShapeProgress.h"
 #include "core/ui/screens/MenuScreen.h"
+#include "games/tracing/TracingGameScreen.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioClip.h"
@@ -339,8 +340,13 @@ TEST_F(MainMenuScene, ThePickerShowsOneGroupWithItsCompletionMarksAndATileStarts
   EXPECT_TRUE(MainScreenTakesTouches());
   Tap(Ui("Main/Games/Tracing"));
   StepSeconds(0.5f);
+  Tap(Ui("ShapePicker/Panel/Groups/Numbers"));
   Tap(shown()[3]->transform().position().xy());
   EXPECT_FALSE(MainScreenTakesTouches()) << "the launch switched the menu off";
+  StepSeconds(3);
+  EXPECT_EQ(world->scenes().activeSceneName(), "TracingMinigame");
+  EXPECT_EQ(quibbo::TracingGameScreen::TAG_TO_LOAD, "Number");
+  EXPECT_EQ(Logged("scene", "\"TracingMinigame\""), 1);
 }
 
 TEST_F(MainMenuScene, SettingsAreKeptAcrossARestartOfTheApp) {

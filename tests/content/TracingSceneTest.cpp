@@ -11,6 +11,7 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/RecordingPlatform.h"
+#include "engine/registry/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -54,6 +55,7 @@ class TracingScene : public ::testing::Test {
     setUp = true;
     w->settings().SetInt("LANGUAGE", punjabi ? 1 : 0);
     TracingGameScreen::TAG_TO_LOAD = group;
+    w->events().Capture();
     std::vector<std::string> errors;
     ASSERT_TRUE(w->scenes().LoadSceneNow("TracingMinigame", &errors)) << (errors.empty() ? "" : errors[0]);
     w.Step();
@@ -106,6 +108,16 @@ class TracingScene : public ::testing::Test {
     for (const auto& r : recorder->Plays()) out.push_back(r.clip);
     return out;
   }
+  // What the event log heard on the screen's own channel, the narration: "key/language".
+  std::vector<std::string> Narration() {
+    std::vector<std::string> out;
+    for (const std::string& line : w.world.events().captured("audio")) {
+      std::string error;
+      const engine::Json j = engine::ParseJson(line, error);
+      if (j.value("channel", "") == "TracingScreen") out.push_back(j.value("key", "") + "/" + j.value("language", ""));
+    }
+    return out;
+  }
   static bool Has(const std::vector<std::string>& clips, const std::string& clip) {
     return std::find(clips.begin(), clips.end(), clip) != clips.end();
   }
@@ -149,6 +161,13 @@ TEST_F(TracingScene, AIsTracedThroughThreeStagesAndTheNextLetterFollows) {
     EXPECT_FALSE(Has(clips, "t_line_fail_0")) << "stage " << stage;
     EXPECT_TRUE(StarShown(stage));
     EXPECT_EQ(w->settings().GetInt("shapes_t_upper_a"), stage >= 1 ? 1 : 0);
+    const auto learnt = [&] {
+      int n = 0;
+      for (const std::string& line : w->events().captured("settings"))
+        n += line.find("\"shapes_t_upper_a\"") != std::string::npos && line.find("\"value\":1") != std::string::npos;
+      return n;
+    };
+    EXPECT_EQ(learnt(), stage >= 1 ? 1 : 0);
     if (stage == 0) {
       EXPECT_NE(Find(clips, "t_two_more_l"), -1);
     }
@@ -169,26 +188,27 @@ TEST_F(TracingScene, AIsTracedThroughThreeStagesAndTheNextLetterFollows) {
   EXPECT_EQ(screen->currentShapeProgression, 0);
 }
 
+using Strings = std::vector<std::string>;
+
 TEST_F(TracingScene, NarrationPutsTheInstructionBeforeTheNameInEnglish) {
   Open("Letter");
   w.Step(150);
-  const auto clips = Clips();
-  const int intro = Find(clips, "t_letters_intro"), trace = Find(clips, "t_trace_letter"), name = Find(clips, "t_upper_a");
-  EXPECT_TRUE(intro >= 0 && intro < trace && trace < name) << intro << " " << trace << " " << name << " " << ::testing::PrintToString(clips);
-  EXPECT_EQ(Find(clips, "t_trace_"), trace);  // no Punjabi "t_trace" after the name
+  EXPECT_EQ(Narration(), (Strings{"t_letters_intro/en", "t_trace_letter/en", "t_upper_a/en"}));
+  TraceShape(Ideal);
+  EXPECT_EQ(Narration().back(), "t_two_more_l/en");
+  Tap(Ui("TracingScreen/Next"));
+  w.Step(60);  // every shape load names the shape again, after the instruction
+  const Strings heard = Narration();
+  EXPECT_EQ(Strings(heard.end() - 2, heard.end()), (Strings{"t_trace_letter/en", "t_upper_b/en"}));
 }
 
 TEST_F(TracingScene, NarrationPutsTheNameBeforeTheInstructionInPunjabi) {
   Open("Number", true);
   w.Step(150);
-  const auto clips = Clips();
-  EXPECT_EQ(Find(clips, "t_numbers_intro"), -1);
-  EXPECT_EQ(Find(clips, "t_trace_number"), -1);
-  const int name = Find(clips, "t_number_0"), trace = Find(clips, "t_trace_");
-  EXPECT_TRUE(name >= 0 && name < trace) << name << " " << trace;
+  EXPECT_EQ(Narration(), (Strings{"t_number_0/pa", "t_trace/pa"}));  // the opening is silent
   TraceShape(Ideal);
   EXPECT_TRUE(StarShown(0));
-  EXPECT_EQ(Find(Clips(), "t_two_more"), -1);
+  EXPECT_EQ(Narration().size(), 2u);  // no "two more" in Punjabi
 }
 
 TEST_F(TracingScene, AWobblyFingerInsideTheCirclesSucceeds) {
