@@ -1,6 +1,9 @@
 // quibbo: opens the game at its main menu in a window, or runs any scene of the build list
 // headless (SDL's software renderer into memory) and writes the last frame as a PNG.
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <chrono>
 #include <cstdlib>
@@ -60,26 +63,30 @@ int RunHeadless(engine::World& world, const quibbo::RunOptions& o, engine::Input
   return WriteScreenshot(*device, o.screenshot) ? 0 : 1;
 }
 
-int RunWindowed(engine::World& world, const quibbo::RunOptions& o, engine::InputScript& script,
-                std::unique_ptr<engine::Window> window) {
-  auto device = engine::RenderDevice::ForRenderer(window->renderer(), false);
-  engine::FrameRenderer renderer(*device);
-  renderer.Attach(world);
+// A windowed run, one frame at a time: the desktop loops over Step, the browser calls it back
+// once per display frame since a page must not block.
+struct WindowedLoop {
+  engine::World& world;
+  const quibbo::RunOptions& o;
+  engine::InputScript& script;
+  engine::Window& window;
+  engine::RenderDevice& device;
   engine::SdlInput input;
-  auto last = std::chrono::steady_clock::now();
-  for (int frame = 0; o.frames <= 0 || frame < o.frames; ++frame) {
+  std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+  int frame = 0;
+
+  // Plays one frame; false once the run is over, with its exit status in status.
+  bool Step(int& status) {
+    if (o.frames > 0 && frame >= o.frames) return false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      if (e.type == SDL_QUIT) {
-        world.onRender = nullptr;
-        return 0;
-      }
-      if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) window->ToggleFullscreen();
-      input.Handle(e, world.input(), window->pixelSize(), window->windowToPixels());
+      if (e.type == SDL_QUIT) return false;
+      if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) window.ToggleFullscreen();
+      input.Handle(e, world.input(), window.pixelSize(), window.windowToPixels());
     }
     // Below 4:3 the game keeps a 4:3 view with bars above and below.
-    const engine::ScreenView view = engine::LetterboxView(window->pixelSize());
-    device->SetScreenView(view);
+    const engine::ScreenView view = engine::LetterboxView(window.pixelSize());
+    device.SetScreenView(view);
     input.SetViewOrigin(view.origin);
     world.input().SetScreenSize(view.size);
     const auto now = std::chrono::steady_clock::now();
@@ -88,11 +95,31 @@ int RunWindowed(engine::World& world, const quibbo::RunOptions& o, engine::Input
     script.Feed(world.time().frameCount + 1, world.input());
     world.Step(o.frameTime > 0 ? o.frameTime : real);
     // The back buffer is only defined until it is presented: the last frame is read first.
-    if (o.frames > 0 && frame == o.frames - 1 && !WriteScreenshot(*device, o.screenshot)) return 1;
-    SDL_RenderPresent(window->renderer());
+    if (o.frames > 0 && frame == o.frames - 1 && !WriteScreenshot(device, o.screenshot)) {
+      status = 1;
+      return false;
+    }
+    SDL_RenderPresent(window.renderer());
+    ++frame;
+    return true;
+  }
+};
+
+int RunWindowed(engine::World& world, const quibbo::RunOptions& o, engine::InputScript& script,
+                std::unique_ptr<engine::Window> window) {
+  auto device = engine::RenderDevice::ForRenderer(window->renderer(), false);
+  engine::FrameRenderer renderer(*device);
+  renderer.Attach(world);
+  WindowedLoop loop{world, o, script, *window, *device, {}};
+  int status = 0;
+#ifdef __EMSCRIPTEN__
+  // Never returns: everything above stays alive on main's stack while the page runs.
+  emscripten_set_main_loop_arg([](void* l) { int ignored = 0; static_cast<WindowedLoop*>(l)->Step(ignored); }, &loop, 0, true);
+#endif
+  while (loop.Step(status)) {
   }
   world.onRender = nullptr;
-  return 0;
+  return status;
 }
 
 }  // namespace
@@ -155,6 +182,10 @@ int main(int argc, char** argv) {
                    error.c_str(), options->scene.c_str());
       return 1;
     }
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas, at the device's pixel ratio: the art is drawn for that height.
+    engine::SvgTexture::SetDefaultScale(window->pixelSize().y / 1000.f);
+#endif
   }
 
   if (!world.scenes().LoadSceneNow(options->scene)) {

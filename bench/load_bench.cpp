@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -104,11 +106,14 @@ int main(int argc, char** argv) {
     figures.push_back({"load_" + scene, "LoadScene/" + scene, "", "ms", 100});
     figures.push_back({"cold_start_" + scene, "ColdStart/" + scene + "/iterations:5/real_time", "", "ms", 400});
   }
-  // How the load grows with the art's pixels: 1×, 4× and 16× (twice and four times the density).
-  if (!scenes.empty())
+  // How the load grows with the art's pixels: 1×, 4× and 16× (twice and four times the density),
+  // on the media showcase (its art is a few pictures of every kind; the menu's at 16× would
+  // need gigabytes).
+  const std::string art = std::find(scenes.begin(), scenes.end(), "Sandbox") != scenes.end() ? "Sandbox" : "";
+  if (!art.empty())
     for (int times : {1, 4, 16})
-      benchmark::RegisterBenchmark(("LoadSceneArt/" + scenes.front() + "/" + std::to_string(times)).c_str(), LoadScene,
-                                   scenes.front(), std::sqrt(static_cast<float>(times)))
+      benchmark::RegisterBenchmark(("LoadSceneArt/" + art + "/" + std::to_string(times)).c_str(), LoadScene, art,
+                                   std::sqrt(static_cast<float>(times)))
           ->Unit(benchmark::kMillisecond);
   return bench::RunAndSummarise(argc, argv, {}, figures);
 }

@@ -12,6 +12,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -208,45 +209,57 @@ SceneFixture& FixtureOf(const std::string& scene) {
   return *f;
 }
 
+void Replay(SDL_Renderer* r, const std::vector<engine::DeviceCall>& calls);
+
+// SDL's software renderer allocates inside some of its own calls: its share, counted over a raw
+// replay of one frame, is taken off the engine's figure.
 void SceneEngine(benchmark::State& state, const std::string& scene) {
   SceneFixture& f = FixtureOf(scene);
   if (!f.loaded) return state.SkipWithError("the scene did not load");
   for (auto _ : state) f.frame->Render(f.world);
-  state.counters["allocs/frame"] = static_cast<double>(f.allocations) / 300;
+  const std::uint64_t before = bench::AllocationCount();
+  Replay(f.device->sdl(), f.calls);
+  const double sdl = static_cast<double>(bench::AllocationCount() - before), all = static_cast<double>(f.allocations) / 300;
+  state.counters["allocs/frame"] = all;
+  state.counters["sdl allocs/frame"] = sdl;
+  state.counters["engine allocs/frame"] = std::max(0.0, all - sdl);
 }
 
-// The recorded calls, straight to SDL.
 void SceneRaw(benchmark::State& state, const std::string& scene) {
   SceneFixture& f = FixtureOf(scene);
   if (!f.loaded) return state.SkipWithError("the scene did not load");
-  SDL_Renderer* r = f.device->sdl();
   for (auto _ : state) {
-    for (const engine::DeviceCall& c : f.calls) {
-      switch (c.kind) {
-        case engine::DeviceCall::Kind::Target:
-          SDL_SetRenderTarget(r, c.texture);
-          break;
-        case engine::DeviceCall::Kind::Clear:
-          SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
-          SDL_RenderClear(r);
-          break;
-        case engine::DeviceCall::Kind::Geometry:
-          SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-          SDL_RenderGeometry(r, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),
-                             static_cast<int>(c.indices.size()));
-          break;
-        case engine::DeviceCall::Kind::Copy:
-          SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-          SDL_SetTextureAlphaMod(c.texture, c.alpha);
-          SDL_RenderCopy(r, c.texture, nullptr, nullptr);
-          SDL_SetTextureAlphaMod(c.texture, 255);
-          SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-          break;
-      }
-    }
-    SDL_SetRenderTarget(r, nullptr);
+    Replay(f.device->sdl(), f.calls);
     benchmark::ClobberMemory();
   }
+}
+
+// The recorded calls, straight to SDL.
+void Replay(SDL_Renderer* r, const std::vector<engine::DeviceCall>& calls) {
+  for (const engine::DeviceCall& c : calls) {
+    switch (c.kind) {
+      case engine::DeviceCall::Kind::Target:
+        SDL_SetRenderTarget(r, c.texture);
+        break;
+      case engine::DeviceCall::Kind::Clear:
+        SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderClear(r);
+        break;
+      case engine::DeviceCall::Kind::Geometry:
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(r, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),
+                           static_cast<int>(c.indices.size()));
+        break;
+      case engine::DeviceCall::Kind::Copy:
+        SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureAlphaMod(c.texture, c.alpha);
+        SDL_RenderCopy(r, c.texture, nullptr, nullptr);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        break;
+    }
+  }
+  SDL_SetRenderTarget(r, nullptr);
 }
 
 }  // namespace
@@ -258,7 +271,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("SceneEngine/" + scene).c_str(), SceneEngine, scene)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("SceneRaw/" + scene).c_str(), SceneRaw, scene)->Unit(benchmark::kMillisecond);
     ratios.push_back({"render_" + scene, "SceneEngine/" + scene, "SceneRaw/" + scene, 1.05});
-    figures.push_back({"render_allocations_" + scene, "SceneEngine/" + scene, "allocs/frame", "allocs/frame", 0});
+    figures.push_back({"render_allocations_" + scene, "SceneEngine/" + scene, "engine allocs/frame", "allocs/frame", 0});
   }
   const int status = bench::RunAndSummarise(argc, argv, ratios, figures);
   Fixtures().clear();  // before the services they hold on to go

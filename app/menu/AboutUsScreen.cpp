@@ -1,6 +1,8 @@
 // AboutUsScreen: addresses from the settings, mail, share and the two web pages.
 #include "app/menu/AboutUsScreen.h"
 
+#include <string_view>
+
 #include "app/shell/GameManager.h"
 #include "app/shell/ProductInfo.h"
 #include "core/ui/controls/ButtonExtended.h"
@@ -34,8 +36,8 @@ std::string AboutUsScreen::StoredAddress(const char* key, const char* fallback) 
   if (!settings.HasKey(key)) return fallback;
   std::string stored = settings.GetString(key, fallback);
   if (GameManager::IsPlainMailAddress(stored)) return stored;
-  static bool reported[2] = {false, false};
-  bool& once = reported[key == TEACHERS_MAIL_KEY ? 0 : 1];
+  static bool reported[2] = {false, false};  // per key, once a run
+  bool& once = reported[std::string_view(key) == TEACHERS_MAIL_KEY ? 0 : 1];
   if (!once) engine::LogWarning(std::string("settings: \"") + key + "\" is not a plain e-mail address; the built-in one is used");
   once = true;
   return fallback;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/assets/RasterCache.h"
+#include "engine/base/FloatText.h"
 #include "engine/base/Log.h"
 #include "engine/base/WorkerPool.h"
 
@@ -74,7 +75,7 @@ bool Attribute(std::string_view tag, std::string_view name, std::string_view& ou
 bool Leading(std::string_view s, float& out, std::string_view& rest) {
   s = Trim(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  const auto [end, ec] = FloatFromChars(s.data(), s.data() + s.size(), out);
   if (ec != std::errc()) return false;
   rest = s.substr(static_cast<std::size_t>(end - s.data()));
   return true;

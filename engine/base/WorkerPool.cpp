@@ -11,7 +11,12 @@ WorkerPool& WorkerPool::Shared() {
 }
 
 WorkerPool::WorkerPool(unsigned threads) {
+#ifdef __EMSCRIPTEN__
+  // The browser build has one thread: Submit runs each job at once.
+  (void)threads;
+#else
   for (unsigned i = 0; i < std::max(1u, threads); ++i) threads_.emplace_back([this] { Run(); });
+#endif
 }
 
 WorkerPool::~WorkerPool() {
@@ -24,6 +29,10 @@ WorkerPool::~WorkerPool() {
 }
 
 void WorkerPool::Submit(std::function<void()> job) {
+#ifdef __EMSCRIPTEN__
+  job();
+  return;
+#endif
   {
     std::lock_guard lock(mutex_);
     queue_.push_back(std::move(job));

@@ -13,6 +13,9 @@
 #if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -158,6 +161,10 @@ bool Settings::Save() {
   }
   reportedWriteFailure_ = false;
   dirty_ = false;
+#ifdef __EMSCRIPTEN__
+  // The browser keeps files in memory; tools/web/storage.js copies the new file into IndexedDB.
+  EM_ASM({ if (Module.quibboSettingsSaved) Module.quibboSettingsSaved(); });
+#endif
   return true;
 }
 

@@ -9,14 +9,7 @@
 namespace engine {
 namespace {
 
-// A corner of a piece's outline, and what the outline runs along from it to the next corner:
-// a side of the triangle (0..2: from corner k to corner k + 1), or a cell line.
-struct Corner {
-  Vec2 p;
-  int side = -1;     // -1: a cell line
-  int axis = 0;      // the cell line's: 0 is x = value, 1 is y = value
-  float value = 0;
-};
+using Corner = CellCutScratch::Corner;
 using Outline = std::vector<Corner>;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -74,7 +67,7 @@ bool NeedsCells(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, V
 }
 
 void CutIntoCells(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, Vec2 size, float cell,
-                  std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+                  std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, CellCutScratch& scratch) {
   const SDL_Vertex* v[3] = {&a, &b, &c};
   const Vec2 tri[3] = {{a.position.x, a.position.y}, {b.position.x, b.position.y}, {c.position.x, c.position.y}};
   const float area = Cross(tri[1] - tri[0], tri[2] - tri[0]);
@@ -106,8 +99,9 @@ void CutIntoCells(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
     return SDL_Vertex{{p.x, p.y}, {byte(rgba[0]), byte(rgba[1]), byte(rgba[2]), byte(rgba[3])}, SdlTexCoord(uv)};
   };
 
-  const Outline whole = {{tri[0], 0}, {tri[1], 1}, {tri[2], 2}};
-  Outline left, column, bottom, piece;
+  Outline &whole = scratch.whole, &left = scratch.left, &column = scratch.column, &bottom = scratch.bottom,
+          &piece = scratch.piece;
+  whole.assign({{tri[0], 0}, {tri[1], 1}, {tri[2], 2}});
   for (float cx = col0; cx < x1; cx += cell) {
     Clip(whole, 0, std::max(cx, 0.f), true, tri, left);
     Clip(left, 0, std::min(cx + cell, size.x), false, tri, column);

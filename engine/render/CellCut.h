@@ -20,11 +20,25 @@
 
 namespace engine {
 
+// The outlines a cut works with, kept by the caller from call to call so that cutting allocates
+// nothing once they have grown.
+struct CellCutScratch {
+  // A corner of a piece's outline, and what the outline runs along from it to the next corner:
+  // a side of the triangle (0..2: from corner k to corner k + 1), or a cell line.
+  struct Corner {
+    Vec2 p;
+    int side = -1;     // -1: a cell line
+    int axis = 0;      // the cell line's: 0 is x = value, 1 is y = value
+    float value = 0;
+  };
+  std::vector<Corner> whole, left, column, bottom, piece;
+};
+
 // Appends the pieces of triangle (a, b, c) inside [0, size.x] × [0, size.y], cut by the lines
 // x = k·cell and y = k·cell, as triangles indexing `vertices`. A triangle inside one cell comes
 // out as it went in; one of no area, or off the target, leaves nothing.
 void CutIntoCells(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, Vec2 size, float cell,
-                  std::vector<SDL_Vertex>& vertices, std::vector<int>& indices);
+                  std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, CellCutScratch& scratch);
 
 // True when the triangle reaches past [0, size] or spans more than `cell` pixels either way.
 bool NeedsCells(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, Vec2 size, float cell);

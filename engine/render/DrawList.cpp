@@ -60,7 +60,8 @@ void DrawList::WrappedTriangle(const Vec2 p[3], const Vec2 uv[3], const Color c[
     Triangle(Vertex(p[0], uv[0] - shift, c[0]), Vertex(p[1], uv[1] - shift, c[1]), Vertex(p[2], uv[2] - shift, c[2]));
     return;
   }
-  ClipPolygon tri(3), col, cell;
+  ClipPolygon &tri = tile_[0], &col = tile_[1], &cell = tile_[2], &a = tile_[3], &b = tile_[4];
+  tri.resize(3);
   for (int i = 0; i < 3; ++i) tri[static_cast<std::size_t>(i)] = {p[i], uv[i], c[i], uv[i]};
   int tiles = 0;
   for (float u = u0; u < u1; ++u) {
@@ -68,7 +69,6 @@ void DrawList::WrappedTriangle(const Vec2 p[3], const Vec2 uv[3], const Color c[
     ClipHalfPlane(cell, {-1, 0}, -(u + 1), col);
     if (col.size() < 3) continue;
     for (float v = v0; v < v1 && tiles < kMaxTiles; ++v, ++tiles) {
-      ClipPolygon a, b;
       ClipHalfPlane(col, {0, 1}, v, a);
       ClipHalfPlane(a, {0, -1}, -(v + 1), b);
       if (b.size() < 3) continue;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/render/PolygonClip.h"
 
 namespace engine {
 
@@ -68,6 +69,7 @@ class DrawList {
   std::vector<DrawBatch> batches_;
   const Texture* texture_ = nullptr;
   bool silhouette_ = false;
+  ClipPolygon tile_[5];  // WrappedTriangle's cutting, kept so that a steady frame allocates nothing
 };
 
 }  // namespace engine

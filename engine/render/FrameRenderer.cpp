@@ -26,6 +26,17 @@ bool Before(const auto& a, const auto& b) {
   return a.index < b.index;
 }
 
+// Stable, and without the buffer std::stable_sort allocates: the lists it sorts are short.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& v, Less less) {
+  for (std::size_t i = 1; i < v.size(); ++i) {
+    T x = v[i];
+    std::size_t j = i;
+    for (; j > 0 && less(x, v[j - 1]); --j) v[j] = v[j - 1];
+    v[j] = x;
+  }
+}
+
 void EnsureTarget(std::shared_ptr<RenderTexture>& rt, int w, int h) {
   w = std::max(1, w);
   h = std::max(1, h);
@@ -170,8 +181,7 @@ void FrameRenderer::Blur(const RenderTexture& picture, float strength, Vec2 size
 }
 
 void FrameRenderer::BuildScreen(Vec2 size) {
-  std::stable_sort(drawers_.begin(), drawers_.end(),
-                   [](const auto& a, const auto& b) { return a.first->screenOrder() < b.first->screenOrder(); });
+  InsertionSort(drawers_, [](const auto& a, const auto& b) { return a.first->screenOrder() < b.first->screenOrder(); });
   list_.Clear();
   for (auto& [d, index] : drawers_) {
     list_.mapping = DrawMapping::ScreenPixels(size.y);
@@ -189,7 +199,7 @@ void FrameRenderer::DrawScreen(Vec2 size) {
 
 void FrameRenderer::SortCameras(World& world) {
   Camera::AllOf(world, cameras_);
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
+  InsertionSort(cameras_, [](const Camera* a, const Camera* b) {
     // Render-texture cameras first, so the screen's cameras (and the UI) can show their pictures.
     if ((a->targetTexture != nullptr) != (b->targetTexture != nullptr)) return a->targetTexture != nullptr;
     return a->depth < b->depth;

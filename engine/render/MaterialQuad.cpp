@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/assets/Sprite.h"
 #include "engine/render/DrawList.h"
@@ -36,9 +37,29 @@ struct Params {
 
 // The picture's visible pieces in picture space: the unit square cut by the fill ranges and,
 // with a radial fill, into wedges of at most a quarter turn (each convex).
-void VisiblePieces(const Params& prm, std::vector<ClipPolygon>& pieces) {
+// Polygons kept from call to call, so that a steady frame allocates nothing: the first `count`
+// are this quad's.
+struct Pieces {
+  std::vector<ClipPolygon> polygons;
+  std::size_t count = 0;
+  ClipPolygon& Next() {
+    if (count == polygons.size()) polygons.emplace_back();
+    return polygons[count++];
+  }
+  std::span<const ClipPolygon> used() const { return {polygons.data(), count}; }
+};
+
+struct Scratch {
   ClipPolygon square = {{{}, {}, {}, {0, 0}}, {{}, {}, {}, {1, 0}}, {{}, {}, {}, {1, 1}}, {{}, {}, {}, {0, 1}}};
   ClipPolygon a, b;
+  Pieces pieces;
+};
+
+void VisiblePieces(const Params& prm, Scratch& s) {
+  const ClipPolygon& square = s.square;
+  ClipPolygon &a = s.a, &b = s.b;
+  Pieces& pieces = s.pieces;
+  pieces.count = 0;
   const float hf = prm.Float("_HorizontalFrom", 0), ht = prm.Float("_HorizontalTo", 1);
   const float vf = prm.Float("_VerticalFrom", 0), vt = prm.Float("_VerticalTo", 1);
   ClipHalfPlane(square, {1, 0}, hf, a);
@@ -46,14 +67,10 @@ void VisiblePieces(const Params& prm, std::vector<ClipPolygon>& pieces) {
   ClipHalfPlane(b, {0, 1}, vf, a);
   ClipHalfPlane(a, {0, -1}, -vt, b);
   if (b.size() < 3) return;
-  if (!prm.Has("_Progress")) {
-    pieces.push_back(std::move(b));
-    return;
-  }
-  const float fill = Clamp01(prm.Float("_Progress", kTwoPi) / kTwoPi);
+  const float fill = prm.Has("_Progress") ? Clamp01(prm.Float("_Progress", kTwoPi) / kTwoPi) : 1;
   if (fill <= 0) return;
   if (fill >= 1) {
-    pieces.push_back(std::move(b));
+    pieces.Next() = b;
     return;
   }
   // Clockwise from 12 o'clock around the centre: direction at angle θ is (sin θ, cos θ).
@@ -64,13 +81,13 @@ void VisiblePieces(const Params& prm, std::vector<ClipPolygon>& pieces) {
     // Inside the wedge: right of the start ray and left of the stop ray (clockwise sweep).
     const Vec2 n0{std::cos(start), -std::sin(start)}, n1{-std::cos(stop), std::sin(stop)};
     ClipHalfPlane(b, n0, Vec2::Dot(n0, centre), a);
-    ClipPolygon w;
+    ClipPolygon& w = pieces.Next();
     ClipHalfPlane(a, n1, Vec2::Dot(n1, centre), w);
-    if (w.size() >= 3) pieces.push_back(std::move(w));
+    if (w.size() < 3) --pieces.count;
   }
 }
 
-void Emit(DrawList& list, const MaterialQuad& q, const std::vector<ClipPolygon>& pieces, Vec2 shift, Color color,
+void Emit(DrawList& list, const MaterialQuad& q, std::span<const ClipPolygon> pieces, Vec2 shift, Color color,
           Vec2 offset, Vec2 scale) {
   const bool wrap = offset != Vec2{} || scale != Vec2{1, 1};
   for (const ClipPolygon& poly : pieces) {
@@ -96,7 +113,7 @@ void Emit(DrawList& list, const MaterialQuad& q, const std::vector<ClipPolygon>&
   }
 }
 
-void EmitOutline(DrawList& list, const MaterialQuad& q, const std::vector<ClipPolygon>& pieces, const Params& prm,
+void EmitOutline(DrawList& list, const MaterialQuad& q, std::span<const ClipPolygon> pieces, const Params& prm,
                  Vec2 offset, Vec2 scale) {
   const float intensity = prm.Float("_Intensity", 0);
   if (intensity <= 0 || !q.texture) return;
@@ -156,9 +173,9 @@ void DrawMaterialQuad(DrawList& list, const MaterialQuad& quad, const Material* 
     list.Quad(p, uv, c);
     return;
   }
-  thread_local std::vector<ClipPolygon> pieces;
-  pieces.clear();
-  VisiblePieces(prm, pieces);
+  thread_local Scratch scratch;
+  VisiblePieces(prm, scratch);
+  const std::span<const ClipPolygon> pieces = scratch.pieces.used();
   if (pieces.empty()) return;
   const Vec2 offset = prm.Offset(), scale = prm.Scale();
   if (material && material->isOutline()) EmitOutline(list, quad, pieces, prm, offset, scale);

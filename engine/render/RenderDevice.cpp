@@ -185,7 +185,7 @@ void RenderDevice::Cut(const SDL_Vertex* v, const int* idx, std::size_t count, V
   cutVertices_.clear();
   cutIndices_.clear();
   for (std::size_t i = 0; i < count; i += 3)
-    CutIntoCells(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], size, kCell, cutVertices_, cutIndices_);
+    CutIntoCells(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], size, kCell, cutVertices_, cutIndices_, cutScratch_);
 }
 
 void RenderDevice::Submit(const DrawList& list) {

@@ -16,6 +16,7 @@
 #include <SDL2/SDL_render.h>
 
 #include "engine/base/Math.h"
+#include "engine/render/CellCut.h"
 #include "engine/render/Letterbox.h"
 
 
@@ -122,6 +123,7 @@ class RenderDevice {
   void ApplyScreenView();
   std::vector<SDL_Vertex> cutVertices_;
   std::vector<int> cutIndices_;
+  CellCutScratch cutScratch_;
 };
 
 }  // namespace engine

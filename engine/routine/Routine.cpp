@@ -21,7 +21,7 @@ bool Routine::MoveNext() {
   if (!handle_ || handle_.done()) return false;
   // The step may start routines and move the very container this Routine lives in: touch only
   // the frame handle, never `this`, once the body has run.
-  const auto h = handle_;
+  auto h = handle_;
   h.resume();
   return !h.done();
 }

@@ -3,6 +3,9 @@
 // Index: measuring pieces · breaking lines · composing the image · the cache.
 #include "engine/text/TextService.h"
 
+#include <cstdint>
+#include <cstdio>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -159,14 +162,17 @@ SDL_Surface* Compose(const std::vector<Line>& lines, const Fonts& fonts, Horizon
   return out;
 }
 
-std::string Key(const std::string& text, const TextStyle& s) {
-  std::string k = text;
+// Written into `k`, whose memory is kept from call to call: a text drawn every frame is looked
+// up without an allocation.
+void Key(const std::string& text, const TextStyle& s, std::string& k) {
+  k.assign(text);
   k += '\x1f';
-  k += std::to_string(s.pixelSize) + ':' + std::to_string(static_cast<int>(s.align)) + ':' +
-       std::to_string(static_cast<int>(std::lround(s.wrapWidth))) + ':' + std::to_string(s.lineSpacing) + ':' +
-       (s.bold ? "b" : "r") + ':' + std::to_string(reinterpret_cast<std::uintptr_t>(s.latinFont.get())) + ':' +
-       std::to_string(reinterpret_cast<std::uintptr_t>(s.gurmukhiFont.get()));
-  return k;
+  char style[160];
+  std::snprintf(style, sizeof style, "%d:%d:%ld:%g:%s:%ju:%ju", s.pixelSize, static_cast<int>(s.align),
+                std::lround(s.wrapWidth), static_cast<double>(s.lineSpacing), s.bold ? "b" : "r",
+                static_cast<std::uintmax_t>(reinterpret_cast<std::uintptr_t>(s.latinFont.get())),
+                static_cast<std::uintmax_t>(reinterpret_cast<std::uintptr_t>(s.gurmukhiFont.get())));
+  k += style;
 }
 
 }  // namespace
@@ -237,7 +243,8 @@ std::shared_ptr<TextImage> TextService::Build(const std::string& text, const Tex
 }
 
 std::shared_ptr<const TextImage> TextService::Render(const std::string& text, const TextStyle& style) {
-  const std::string key = Key(text, style);
+  Key(text, style, key_);
+  const std::string& key = key_;
   if (auto it = cache_.find(key); it != cache_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return it->second->second;

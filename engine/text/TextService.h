@@ -67,6 +67,7 @@ class TextService {
   // Least recently used at the back.
   std::list<std::pair<std::string, std::shared_ptr<const TextImage>>> lru_;
   std::unordered_map<std::string, decltype(lru_)::iterator> cache_;
+  std::string key_;
   std::uint64_t renderCount_ = 0;
 };
 

@@ -41,7 +41,8 @@ LayoutSizes GridLayoutGroup::CalculateSizes(Axis axis) const {
 }
 
 void GridLayoutGroup::SetLayout() {
-  const auto children = LayoutChildren();
+  laid_ = LayoutChildren();
+  const auto& children = laid_;
   const int n = static_cast<int>(children.size());
   if (n == 0) return;
   const int count = std::max(1, constraintCount);

@@ -26,7 +26,7 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateSizes(Axis axis) const {
   const float pad = static_cast<float>(PaddingTotal(axis));
   const bool main = IsMainAxis(axis);
   LayoutSizes total{pad, pad, 0};
-  const auto children = LayoutChildren();
+  const auto& children = LayoutChildren();
   for (const RectTransform* c : children) {
     const LayoutSizes s = ChildSizes(*c, axis);
     if (main) {
@@ -84,10 +84,10 @@ void HorizontalOrVerticalLayoutGroup::LayAlong(Axis axis, const std::vector<Rect
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
-  auto children = LayoutChildren();
-  if (reverseArrangement) std::reverse(children.begin(), children.end());
-  LayAlong(Axis::Horizontal, children);
-  LayAlong(Axis::Vertical, children);
+  laid_ = LayoutChildren();
+  if (reverseArrangement) std::reverse(laid_.begin(), laid_.end());
+  LayAlong(Axis::Horizontal, laid_);
+  LayAlong(Axis::Vertical, laid_);
 }
 
 void RegisterHorizontalOrVerticalLayoutGroup(TypeRegistry& r) {

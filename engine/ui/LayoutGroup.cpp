@@ -9,11 +9,11 @@ namespace engine {
 
 RectTransform& LayoutGroup::rectTransform() const { return EnsureRectTransform(gameObject()); }
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-  std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+  children_.clear();
   for (Transform* c : transform().children())
-    if (auto* rt = dynamic_cast<RectTransform*>(c); rt && TakesPartInLayout(*rt)) out.push_back(rt);
-  return out;
+    if (auto* rt = dynamic_cast<RectTransform*>(c); rt && TakesPartInLayout(*rt)) children_.push_back(rt);
+  return children_;
 }
 
 float LayoutGroup::AlignmentFraction(Axis axis) const {

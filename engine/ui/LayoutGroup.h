@@ -39,7 +39,10 @@ class LayoutGroup : public Behaviour {
  protected:
   RectTransform& rectTransform() const;
   // The children the group places, in sibling order.
-  std::vector<RectTransform*> LayoutChildren() const;
+  // Refilled at each call (its memory kept, so a steady frame's layout allocates nothing): copy
+  // it, into laid_ say, before calling anything that may ask again.
+  const std::vector<RectTransform*>& LayoutChildren() const;
+  std::vector<RectTransform*> laid_;  // the children SetLayout places
   // Where a block of `required` units starts along `axis`, measured from the left or top edge.
   float StartOffset(Axis axis, float required) const;
   // 0..1 along the axis (left to right, top to bottom).
@@ -49,6 +52,9 @@ class LayoutGroup : public Behaviour {
   // Places `child` `position` units from the left or top edge; with a size, sizes it too.
   static void SetChildAlongAxis(RectTransform& child, Axis axis, float position);
   static void SetChildAlongAxis(RectTransform& child, Axis axis, float position, float size);
+
+ private:
+  mutable std::vector<RectTransform*> children_;
 };
 
 void RegisterLayoutGroup(TypeRegistry& r);

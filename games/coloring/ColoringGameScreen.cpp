@@ -155,10 +155,10 @@ void ColoringGameScreen::SetData(const std::vector<engine::Color>& colors) {
     widget->SetData(c);
     colorWidgets.emplace_back(widget);
   }
+  // The first colour is picked for the child: quietly, without the click a finger's pick makes.
   if (!colorWidgets.empty() && colorWidgets.front()->toggle) {
-    ToggleExtended* first = colorWidgets.front()->toggle.Get();
-    if (first->isOn()) colorWidgets.front()->OnToggleState(true);
-    else first->SetIsOn(true);
+    colorWidgets.front()->toggle->SetIsOnWithoutNotify(true);
+    colorWidgets.front()->OnToggleState(true);
   }
 }
 

@@ -19,7 +19,8 @@
 // |            | progress refills the fail buffer                 | buffer adds up; past errorSpace: |
 // |            |                                                 | reset, "t_line_fail", haptic     |
 // | touch-up   | the stroke is complete, or this touch has just   | reset of the stroke, haptic, no  |
-// |            | completed the one before and not begun this one  | sound                            |
+// |            | completed the one before (the finger still over  | sound                            |
+// |            | it, or nothing of this one reached yet)          |                                  |
 //
 // While the finger is still over the stroke it has just completed, its moves use up no fail
 // buffer: finishing a stroke to its very end is never a failure.

@@ -1,4 +1,4 @@
-// The command line's window flags and the fitting of a window to the screen.
+// The command line's window and tracing-group flags, and the fitting of a window to the screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +18,18 @@ TEST(RunOptions, FullscreenIsAFlagAndTheHelpNamesItAndF11) {
   const std::string help = quibbo::RunOptionsHelp();
   EXPECT_NE(help.find("--fullscreen"), std::string::npos);
   EXPECT_NE(help.find("F11"), std::string::npos);
+}
+
+TEST(RunOptions, TheTracingGroupIsOneOfTheThreeGroups) {
+  std::string error;
+  for (const char* group : {"Letter", "Number", "Shape"}) {
+    auto o = quibbo::ParseRunOptions({"--scene", "TracingMinigame", "--group", group}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->group, group);
+  }
+  EXPECT_FALSE(quibbo::ParseRunOptions({"--group", "letter"}, error));
+  EXPECT_EQ(error, "--group takes Letter, Number or Shape");
+  EXPECT_FALSE(quibbo::ParseRunOptions({"--group"}, error));
 }
 
 TEST(RunOptions, AWindowIsScaledDownToTheScreenKeepingItsShapeAndNeverUp) {

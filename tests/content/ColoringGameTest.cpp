@@ -35,6 +35,7 @@ class ColoringGame : public ::testing::Test {
   void SetUp() override {
     recorder = static_cast<engine::RecordingAudioBackend*>(&engine::AudioBackend::Current());
     quibbo::SetUpWorld(*w);
+    w->events().Capture();
     std::vector<std::string> errors;
     ASSERT_TRUE(w->scenes().LoadSceneNow("ColoringMinigame", &errors)) << (errors.empty() ? "" : errors[0]);
     w.Step();
@@ -97,6 +98,12 @@ class ColoringGame : public ::testing::Test {
   }
 
   std::size_t Heard() const { return recorder->Plays().size(); }
+  int Logged(const char* event, const std::string& text, const std::string& also = "") {
+    int n = 0;
+    for (const std::string& line : w->events().captured(event))
+      n += line.find(text) != std::string::npos && line.find(also) != std::string::npos;
+    return n;
+  }
   std::vector<std::string> ClipsSince(std::size_t from) const {
     std::vector<std::string> out;
     const auto plays = recorder->Plays();
@@ -157,6 +164,7 @@ TEST_F(ColoringGame, EveryPictureIsColouredByFingerAndTheNextFollowsTheWin) {
     EXPECT_TRUE(picture->isComplete);
     Seconds(1);
     EXPECT_EQ(Count(ClipsSince(from), "game_won"), 1);
+    EXPECT_EQ(Logged("audio", R"("key":"game_won")"), round + 1);
     Seconds(4);
     EXPECT_NE(Picture(), picture);
   }
@@ -198,6 +206,18 @@ TEST_F(ColoringGame, AnIdleChildIsPromptedAfterFifteenSecondsAndAColourPickPostp
   EXPECT_EQ(Count(ClipsSince(picked), "c_take_action"), 0);
   Seconds(1);
   EXPECT_EQ(Count(ClipsSince(picked), "c_take_action"), 1);
+}
+
+TEST_F(ColoringGame, ThePromptSpeaksTheChildsLanguageAndHomeGoesBackToTheMenu) {
+  w->settings().SetInt("LANGUAGE", 1);
+  Seconds(16);
+  EXPECT_EQ(Logged("audio", R"("key":"c_take_action")"), 1);
+  // Everything the screen says is in Punjabi: the intro and the prompt.
+  EXPECT_EQ(Logged("audio", R"("language":"pa","channel":"ColoringScreen")"), Logged("audio", R"("channel":"ColoringScreen")"));
+  Tap(Ui("ColoringScreen/Home"));
+  // The fader darkens and loads the menu behind it, a slice of its assets a frame.
+  for (int frame = 0; frame < 600 && Logged("scene", "MainMenu") == 0; ++frame) w.Step();
+  EXPECT_EQ(Logged("scene", "MainMenu"), 1);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ class MemoryGame : public ::testing::Test {
     quibbo::MemoryMinigameScreen::TAG_TO_LOAD = "Animal";
     recorder = static_cast<engine::RecordingAudioBackend*>(&engine::AudioBackend::Current());
     quibbo::SetUpWorld(*w);
+    w->events().Capture();
     std::vector<std::string> errors;
     ASSERT_TRUE(w->scenes().LoadSceneNow("MemoryMinigame", &errors)) << (errors.empty() ? "" : errors[0]);
     w.Step();
@@ -83,6 +84,13 @@ class MemoryGame : public ::testing::Test {
     return std::any_of(clips.begin(), clips.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
   }
   std::size_t Heard() const { return recorder->Plays().size(); }
+  // The event log's lines of one event that mention `text` (and `also`).
+  int Logged(const char* event, const std::string& text, const std::string& also = "") {
+    int n = 0;
+    for (const std::string& line : w->events().captured(event))
+      n += line.find(text) != std::string::npos && line.find(also) != std::string::npos;
+    return n;
+  }
 
   // Finds every pair of the table with two taps each, a pair at a time, as a child who knows
   // where they are; returns what was heard.
@@ -126,6 +134,8 @@ TEST_F(MemoryGame, AMismatchTurnsBackAfterAPauseAndAFaceUpCardIgnoresTaps) {
 
   Tap(OnScreen(*b));
   EXPECT_EQ(ClipsSince(from), std::vector<std::string>{"mem_incorrect_0"});
+  EXPECT_EQ(Logged("audio", R"("key":"mem_incorrect")"), 1);
+  EXPECT_EQ(Logged("tap", "\"" + b->gameObject().name() + "\""), 1);
   Seconds(0.3f);  // 0.5 s after the second tap: both still show their faces
   EXPECT_TRUE(a->state && b->state);
   Seconds(0.2f);
@@ -204,6 +214,23 @@ TEST_F(MemoryGame, ASetRequestedTwiceDuringADealDealsOnlyTheLaterOne) {
   EXPECT_TRUE(Has(ClipsSince(again), "mem_colors"));
   EXPECT_EQ(SetOnTable(), "Color");
   EXPECT_EQ(Table().size(), 12u);
+}
+
+TEST_F(MemoryGame, PairsAreNamedInTheChildsLanguageAndHomeGoesBackToTheMenu) {
+  w->settings().SetInt("LANGUAGE", 1);
+  Seconds(2);
+  auto pairs = Pairs();
+  const std::string word = pairs[3][0]->sfx;
+  Tap(OnScreen(*pairs[3][0]));
+  Tap(OnScreen(*pairs[3][1]));
+  Seconds(2);
+  EXPECT_EQ(Logged("audio", R"("key":")" + word + R"(")", R"("language":"pa")"), 1) << word;
+
+  Tap(Ui("MemoryScreen/Home"));
+  // The fader darkens and loads the menu behind it, a slice of its assets a frame.
+  for (int frame = 0; frame < 600 && Logged("scene", "MainMenu") == 0; ++frame) w.Step();
+  EXPECT_EQ(Logged("scene", "MainMenu"), 1);
+  EXPECT_GE(Logged("stop", R"("key":"bg_memory")"), 1);  // the game's music fades out
 }
 
 }  // namespace

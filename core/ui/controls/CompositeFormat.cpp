@@ -1,6 +1,7 @@
 // The composite formats of badges and sliders.
 #include "core/ui/controls/CompositeFormat.h"
 
+#include "engine/base/FloatText.h"
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -185,7 +186,7 @@ std::string FormatComposite(const std::string& format, double number, bool whole
 
 std::string NumberText(float value) {
   char buf[64];
-  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  const auto [end, ec] = engine::FloatToChars(buf, buf + sizeof buf, value);
   return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 

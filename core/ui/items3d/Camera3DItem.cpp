@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/util/Md5.h"
+#include "engine/base/FloatText.h"
 #include "engine/frame/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/registry/TypeRegistry.h"
@@ -17,7 +18,7 @@ namespace {
 // A number's plain text, as short as it can be while reading back as the same float.
 std::string DefaultText(float value) {
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  const auto end = engine::FloatToChars(text, text + sizeof text, value).ptr;
   return std::string(text, end);
 }
 }  // namespace

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the browser version into build/web: the libraries first (cached), then the game with emcmake.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+bash tools/web/apt-sources.sh
+libraries=$(bash tools/web/deps.sh | tail -n 1)
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+emcmake cmake --preset web -DQUIBBO_WEB_LIBRARIES="$libraries" "${launcher[@]}" >/dev/null
+cmake --build --preset web -j "${QUIBBO_WEB_JOBS:-4}"
+echo "The browser build is in build/web; ./dev web serve opens it on this machine."
