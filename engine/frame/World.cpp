@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/registry/TypeRegistry.h"
+#include "engine/render/RendererRegistry.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ World::World(WorldConfig config)
       random_(config_.seed),
       settings_(std::make_unique<Settings>(config_.settingsPath)),
       types_(std::make_unique<TypeRegistry>()),
+      renderers_(std::make_unique<RendererRegistry>(*this)),
       persistent_(std::make_unique<Scene>("DontDestroyOnLoad", Scene::Kind::Persistent)),
       templates_(std::make_unique<Scene>("Templates", Scene::Kind::Templates)),
       active_(std::make_unique<Scene>("Untitled", Scene::Kind::Regular)) {
@@ -66,6 +68,7 @@ void World::Disable(Component& c) {
 
 void World::ComponentBecameLive(Component& c) {
   ++liveCount_;
+  renderers_->Added(c);
   for (int l = 0; l < 3; ++l) {
     if (!(c.callbacks_ & (1 << l))) continue;
     c.slots_[l] = static_cast<std::ptrdiff_t>(lists_[l].items.size());
@@ -76,6 +79,7 @@ void World::ComponentBecameLive(Component& c) {
 
 void World::ComponentStoppedLive(Component& c) {
   --liveCount_;
+  renderers_->Removed(c);
   for (int l = 0; l < 3; ++l) {
     if (c.slots_[l] < 0) continue;
     lists_[l].items[static_cast<std::size_t>(c.slots_[l])] = nullptr;
@@ -89,6 +93,25 @@ void World::CallEach(int list, F call) {
   auto& items = lists_[list].items;
   for (std::size_t i = 0; i < items.size(); ++i)  // by index: a call may enable more
     if (Component* c = items[i]; c && c->started_) call(c);
+}
+
+std::uint32_t World::HierarchyOrder(const GameObject& g) {
+  if (numberedVersion_ != hierarchyVersion_) NumberHierarchy();
+  return g.hierarchyOrder_;
+}
+
+void World::NumberHierarchy() {
+  numberedVersion_ = hierarchyVersion_;
+  std::uint32_t next = 0;
+  struct Numberer {
+    std::uint32_t& next;
+    void Walk(GameObject& g) {
+      g.hierarchyOrder_ = next++;
+      for (Transform* k : g.transform().children()) Walk(k->gameObject());
+    }
+  } numberer{next};
+  for (Scene* s : {active_.get(), persistent_.get()})
+    for (Transform* r : s->roots()) numberer.Walk(r->gameObject());
 }
 
 void World::Activate(GameObject& root) {
@@ -177,6 +200,7 @@ GameObject* World::CreateGameObject(std::string name, Scene* scene) {
   GameObject* raw = g.get();
   s.Adopt(std::move(g));
   s.roots_.push_back(&raw->transform());
+  if (!s.dormant()) NoteHierarchyChanged();
   Activate(*raw);
   return raw;
 }
@@ -253,6 +277,7 @@ void World::MoveToScene(GameObject& root, Scene& scene, bool activate) {
   Scene* from = root.scene();
   if (from == &scene) return;
   const bool wasActive = root.activeInHierarchy();
+  NoteHierarchyChanged();
   if (from) {
     auto& roots = from->roots_;
     roots.erase(std::remove(roots.begin(), roots.end(), &root.transform()), roots.end());
@@ -279,12 +304,14 @@ void World::TearDownScene(Scene& s) {
   // Taken out first, so that each root's teardown need not search the list.
   std::vector<Transform*> roots;
   roots.swap(s.roots_);
+  NoteHierarchyChanged();
   for (Transform* r : roots) TearDown(r->gameObject());
 }
 
 std::unique_ptr<Scene> World::ReplaceActiveScene(std::unique_ptr<Scene> next) {
   TearDownScene(*active_);
   std::swap(active_, next);
+  NoteHierarchyChanged();
   return next;
 }
 

@@ -50,6 +50,7 @@
 namespace engine {
 
 class AssetDatabase;
+class RendererRegistry;
 class SceneManager;
 class TypeRegistry;
 
@@ -84,6 +85,8 @@ class World {
   TypeRegistry& types() { return *types_; }
   AssetDatabase& assets() { return *assets_; }
   SceneManager& scenes() { return *scenes_; }
+  // The live renderers and screen drawers, kept in draw order (engine/render/RendererRegistry.h).
+  RendererRegistry& renderers() { return *renderers_; }
   const WorldConfig& config() const { return config_; }
 
   Scene& activeScene() { return *active_; }
@@ -134,6 +137,14 @@ class World {
   void Disable(Component& c);
   std::size_t liveComponentCount() const { return liveCount_; }
 
+  // Tree order: an object's place in a depth-first walk (parents before children, siblings in
+  // order) of the regular scene, then the persistent one. Numbers only compare; they are given
+  // again after the hierarchy changed. Any re-parenting, sibling move, new root or scene swap
+  // bumps hierarchyVersion().
+  std::uint32_t HierarchyOrder(const GameObject& g);
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  void NoteHierarchyChanged() { ++hierarchyVersion_; }
+
  private:
   void RunStarts();
   void ApplyDestruction();
@@ -155,7 +166,10 @@ class World {
   std::unique_ptr<TypeRegistry> types_;
   std::unique_ptr<AssetDatabase> assets_;
   std::unique_ptr<SceneManager> scenes_;
+  std::unique_ptr<RendererRegistry> renderers_;  // outlives the scenes, whose teardown leaves it
   std::unique_ptr<Scene> persistent_, templates_, active_;
+  std::uint64_t hierarchyVersion_ = 1, numberedVersion_ = 0;
+  void NumberHierarchy();
 
   // Components to call at the fixed, update and late steps, in the order they were enabled;
   // null where one left (compacted between frames).

@@ -11,7 +11,6 @@ Component::~Component() {
   if (owner_) owner_->routines().DropStartedBy(*this);
 }
 
-Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy() && !destroyed_; }

@@ -21,7 +21,7 @@ class Component : public Object {
   ~Component() override;
 
   GameObject& gameObject() const { return *owner_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   World& world() const;
 
   // A disabled component gets no Update and no OnEnable, but keeps its routines.
@@ -72,7 +72,11 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend class TypeRegistry;
+  friend class RendererRegistry;
   GameObject* owner_ = nullptr;
+  // The owner's transform, kept here as well: drawing asks every renderer for it every frame,
+  // and going through the object costs a cache miss each time once there are thousands.
+  Transform* transform_ = nullptr;
   const TypeInfo* typeInfo_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -81,6 +85,10 @@ class Component : public Object {
   bool destroyed_ = false;      // OnDestroy has run
   std::uint8_t callbacks_ = kAllCallbacks;
   std::ptrdiff_t slots_[3] = {-1, -1, -1};  // in the frame loop's fixed, update and late lists
+  // The renderer registry's: what this component draws as, worked out the first time it goes
+  // live, and its place in the registry's list while live.
+  std::uint8_t drawRole_ = 0xFF;
+  std::int32_t drawSlot_ = -1;
 };
 
 // Components with per-frame callbacks derive from Behaviour; the name marks intent only.

@@ -12,6 +12,7 @@ GameObject::GameObject(World& world, std::string name) : world_(world), name_(st
   auto t = std::make_unique<Transform>();
   t->SetCallbacks(Component::CallbacksOf<Transform>());
   t->owner_ = this;
+  t->transform_ = t.get();
   transform_ = t.get();
   components_.push_back(std::move(t));
 }
@@ -30,6 +31,7 @@ bool GameObject::activeInHierarchy() const {
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
+  raw->transform_ = transform_;
   if (auto* t = dynamic_cast<Transform*>(raw)) {
     ReplaceTransform(std::unique_ptr<Transform>(static_cast<Transform*>(component.release())));
     return t;
@@ -54,6 +56,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> next) {
   std::replace(siblings.begin(), siblings.end(), old, next.get());
   transform_ = next.get();
   components_[0] = std::move(next);
+  for (auto& c : components_) c->transform_ = transform_;
   transform_->MarkDirty();
   if (activeInHierarchy()) world_.AwakeAndEnable(*transform_);
 }

@@ -2,6 +2,7 @@
 // Objects are owned by their scene, components by their object; everything else holds Refs.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +108,7 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   RoutineScheduler routines_;
   std::size_t sceneSlot_ = 0;
+  std::uint32_t hierarchyOrder_ = 0;  // World::HierarchyOrder's number, as of its last walk
 };
 
 }  // namespace engine

@@ -58,9 +58,12 @@ void Transform::SetSiblingIndex(int index) {
   auto& s = Siblings();
   auto it = std::find(s.begin(), s.end(), this);
   if (it == s.end()) return;
+  const std::size_t from = static_cast<std::size_t>(it - s.begin());
+  const std::size_t at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(s.size()) - 1));
+  if (at == from) return;
   s.erase(it);
-  const std::size_t at = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(s.size())));
   s.insert(s.begin() + static_cast<std::ptrdiff_t>(at), this);
+  gameObject().world().NoteHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
@@ -96,6 +99,7 @@ void Transform::Detach() {
   auto& s = Siblings();
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   parent_ = nullptr;
+  gameObject().world().NoteHierarchyChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

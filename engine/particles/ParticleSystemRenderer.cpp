@@ -52,7 +52,7 @@ void ParticleSystemRenderer::Draw(DrawList& list) const {
     q.axisY = Vec2{-sn, c} * extent.y;
     q.origin = s->WorldPosition(p).xy() - q.axisX * 0.5f - q.axisY * 0.5f;
     q.color = s->ColorOf(p);
-    DrawMaterialQuad(list, q, sharedMaterial_.get(), block_.empty() ? nullptr : &block_);
+    DrawMaterialQuad(list, q, sharedMaterial_.get(), block());
   }
   // SVG sprites are rasterised for the largest size they are shown at.
   for (const auto& sprite : sprites)

@@ -1,4 +1,5 @@
-// One frame of a world: collect, sort and draw per camera; blur; then the screen drawers.
+// One frame of a world: each camera draws the registry's renderers it sees; blur; then the
+// screen drawers.
 #include "engine/render/FrameRenderer.h"
 
 #include <algorithm>
@@ -10,21 +11,11 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RendererRegistry.h"
 #include "engine/render/ScreenDrawer.h"
 
 namespace engine {
 namespace {
-
-bool Before(const auto& a, const auto& b) {
-  if (a.groupLayer != b.groupLayer) return a.groupLayer < b.groupLayer;
-  if (a.groupOrder != b.groupOrder) return a.groupOrder < b.groupOrder;
-  if (a.groupDepth != b.groupDepth) return a.groupDepth > b.groupDepth;  // farther first
-  if (a.groupIndex != b.groupIndex) return a.groupIndex < b.groupIndex;
-  if (a.layer != b.layer) return a.layer < b.layer;
-  if (a.order != b.order) return a.order < b.order;
-  if (a.depth != b.depth) return a.depth > b.depth;
-  return a.index < b.index;
-}
 
 // Stable, and without the buffer std::stable_sort allocates: the lists it sorts are short.
 template <class T, class Less>
@@ -60,36 +51,7 @@ DrawMapping FrameRenderer::CameraMapping(const Camera& camera, Vec2 size) {
   return {k, 0, size.x * 0.5f - eye.x * k, 0, -k, size.y * 0.5f + eye.y * k};
 }
 
-void FrameRenderer::Collect(World& world) {
-  renderers_.clear();
-  drawers_.clear();
-  std::uint32_t counter = 0;
-  struct Walker {
-    FrameRenderer& self;
-    std::uint32_t& counter;
-    void Walk(const GameObject& g, const SortingGroup* group, std::uint32_t groupIndex) {
-      if (!g.activeSelf()) return;
-      const std::uint32_t index = counter++;
-      for (const auto& c : g.components())
-        if (c->enabled() && !c->IsDestroyRequested())
-          if (auto* sg = dynamic_cast<const SortingGroup*>(c.get())) {
-            group = sg;
-            groupIndex = index;
-          }
-      for (const auto& c : g.components()) {
-        if (!c->enabled() || c->IsDestroyRequested()) continue;
-        if (auto* r = dynamic_cast<const Renderer*>(c.get())) {
-          if (r->HasContent()) self.renderers_.push_back({r, group, index, groupIndex});
-        } else if (auto* d = dynamic_cast<ScreenDrawer*>(c.get())) {
-          self.drawers_.emplace_back(d, index);
-        }
-      }
-      for (const Transform* child : g.transform().children()) Walk(child->gameObject(), group, groupIndex);
-    }
-  } walker{*this, counter};
-  for (Scene* s : {&world.activeScene(), &world.persistentScene()})
-    for (const Transform* root : s->roots()) walker.Walk(root->gameObject(), nullptr, 0);
-}
+void FrameRenderer::Collect(World& world) { world.renderers().Refresh(); }
 
 void FrameRenderer::BuildCameraList(World& world, const Camera& camera, Vec2 size, DrawList& out) {
   Collect(world);
@@ -102,30 +64,26 @@ void FrameRenderer::BuildCollected(World& world, const Camera& camera, Vec2 size
   out.tint = Light2D::GlobalOf(world);
   const Vec3 eye = camera.transform().position();
   const float halfH = camera.viewHalfHeight(), halfW = size.y > 0 ? halfH * size.x / size.y : halfH;
-  items_.clear();
-  for (const Found& f : renderers_) {
-    const float depth = f.renderer->sortingDepth();
-    const float distance = depth - eye.z;
+  int drawn = 0;
+  const RendererRegistry& registry = world.renderers();
+  const auto& entries = registry.renderers();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    registry.PrefetchAhead(i);
+    const RendererRegistry::Entry& e = entries[i];
+    const Renderer* r = e.renderer;
+    if (!r || r->IsDestroyRequested() || !r->HasContent()) continue;
+    const float distance = e.depth - eye.z;
     if (distance < camera.nearClipPlane || distance > camera.farClipPlane) continue;
-    const Bounds b = f.renderer->bounds();
+    const Bounds b = r->bounds();
     if (b.extents.x > 0 || b.extents.y > 0) {
       if (b.center.x + b.extents.x < eye.x - halfW || b.center.x - b.extents.x > eye.x + halfW ||
           b.center.y + b.extents.y < eye.y - halfH || b.center.y - b.extents.y > eye.y + halfH)
         continue;
     }
-    Item it{f.renderer->sortingLayer, f.renderer->sortingOrder, depth, f.index, f.renderer->sortingLayer,
-            f.renderer->sortingOrder, depth, f.index, f.renderer};
-    if (f.group) {
-      it.groupLayer = f.group->sortingLayer;
-      it.groupOrder = f.group->sortingOrder;
-      it.groupDepth = f.group->transform().position().z;
-      it.groupIndex = f.groupIndex;
-    }
-    items_.push_back(it);
+    r->Draw(out);
+    ++drawn;
   }
-  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return Before(a, b); });
-  for (const Item& it : items_) it.renderer->Draw(out);
-  renderersDrawn_ += static_cast<int>(items_.size());
+  renderersDrawn_ += drawn;
 }
 
 void FrameRenderer::DrawCamera(World& world, Camera& camera) {
@@ -180,19 +138,18 @@ void FrameRenderer::Blur(const RenderTexture& picture, float strength, Vec2 size
   if (frac > 0 && lo < kBlurLevels) show(lo + 1, frac);
 }
 
-void FrameRenderer::BuildScreen(Vec2 size) {
-  InsertionSort(drawers_, [](const auto& a, const auto& b) { return a.first->screenOrder() < b.first->screenOrder(); });
+void FrameRenderer::BuildScreen(World& world, Vec2 size) {
   list_.Clear();
-  for (auto& [d, index] : drawers_) {
+  for (ScreenDrawer* d : world.renderers().screenDrawers()) {
     list_.mapping = DrawMapping::ScreenPixels(size.y);
     list_.tint = Color::White();
     d->DrawScreen(list_, size);
   }
 }
 
-void FrameRenderer::DrawScreen(Vec2 size) {
-  if (drawers_.empty()) return;
-  BuildScreen(size);
+void FrameRenderer::DrawScreen(World& world, Vec2 size) {
+  if (world.renderers().screenDrawers().empty()) return;
+  BuildScreen(world, size);
   device_.SetTarget(nullptr);
   device_.Submit(list_);
 }
@@ -223,7 +180,7 @@ void FrameRenderer::AskForRasters(World& world) {
     BuildCollected(world, *c, size, list_);
     ask();
   }
-  BuildScreen(screen);
+  BuildScreen(world, screen);
   ask();
 }
 
@@ -254,7 +211,7 @@ bool FrameRenderer::Draw(World& world) {
     device_.SetTarget(nullptr);
     device_.Clear({0, 0, 0, 1});
   }
-  DrawScreen(screen);
+  DrawScreen(world, screen);
   return device_.EndFrame();
 }
 

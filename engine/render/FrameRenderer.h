@@ -4,8 +4,9 @@
 //
 // Per camera:
 //   1. clear to the background colour (clearFlags SolidColor);
-//   2. collect the enabled renderers with content on active objects, between the near and far
-//      planes and inside the view; sort them (engine/render/Renderer.h gives the order);
+//   2. of the world's live renderers, kept in draw order by its registry (engine/render/
+//      RendererRegistry.h; the order is engine/render/Renderer.h's), those with content between
+//      the near and far planes and inside the view;
 //   3. draw them, every colour multiplied by the global light (engine/render/Light2D.h);
 //   4. with an enabled CameraBlur of strength > 0 on a screen camera: the picture was drawn
 //      into an off-screen copy, which is shown blurred — halved with filtering up to
@@ -23,11 +24,8 @@
 namespace engine {
 
 class Camera;
-class Renderer;
 class RenderDevice;
 class RenderTexture;
-class ScreenDrawer;
-class SortingGroup;
 class World;
 
 class FrameRenderer {
@@ -51,35 +49,18 @@ class FrameRenderer {
   int renderersDrawn() const { return renderersDrawn_; }
 
  private:
-  struct Item {
-    int groupLayer, groupOrder;
-    float groupDepth;
-    std::uint32_t groupIndex;
-    int layer, order;
-    float depth;
-    std::uint32_t index;
-    const Renderer* renderer;
-  };
   bool Draw(World& world);  // true when art re-rasterised
   void Collect(World& world);
   void BuildCollected(World& world, const Camera& camera, Vec2 targetSize, DrawList& out);
   void DrawCamera(World& world, Camera& camera);
-  void BuildScreen(Vec2 size);
-  void DrawScreen(Vec2 size);
+  void BuildScreen(World& world, Vec2 size);
+  void DrawScreen(World& world, Vec2 size);
   void SortCameras(World& world);
   void AskForRasters(World& world);
   void Blur(const RenderTexture& picture, float strength, Vec2 size);
 
   RenderDevice& device_;
   // Reused frame to frame so that a steady frame allocates nothing.
-  struct Found {
-    const Renderer* renderer;
-    const SortingGroup* group;
-    std::uint32_t index, groupIndex;
-  };
-  std::vector<Found> renderers_;
-  std::vector<std::pair<ScreenDrawer*, std::uint32_t>> drawers_;
-  std::vector<Item> items_;
   std::vector<Camera*> cameras_;
   DrawList list_;
   static constexpr int kBlurLevels = 5;  // strength 1: 1/32 of the screen's size

@@ -83,7 +83,7 @@ void LineRenderer::Draw(DrawList& list) const {
   style.loop = loop;
   style.textureMode = textureMode;
   const Texture* texture = nullptr;
-  LineTextureOf(sharedMaterial_.get(), block_.empty() ? nullptr : &block_, texture, style);
+  LineTextureOf(sharedMaterial_.get(), block(), texture, style);
   if (sharedMaterial_) {
     const Color tint = sharedMaterial_->GetColor("_Color", Color::White());
     for (LinePoint& p : pts) p.color = p.color * tint;

@@ -56,10 +56,11 @@ void MeshRenderer::Draw(DrawList& list) const {
   const Material* mat = sharedMaterial_.get();
   const Texture* texture = mat ? mat->GetTexture("_MainTex").get() : nullptr;
   Color tint = mat ? mat->GetColor("_Color", Color::White()) : Color::White();
-  if (!block_.empty() && block_.HasColor("_Color")) tint = block_.GetColor("_Color");
+  const MaterialProperties* block = this->block();
+  if (block && block->HasColor("_Color")) tint = block->GetColor("_Color");
   const Vec2 scale = mat ? mat->GetTextureScale("_MainTex") : Vec2{1, 1};
   Vec2 offset = mat ? mat->GetTextureOffset("_MainTex") : Vec2{};
-  if (!block_.empty()) offset += block_.GetTextureOffset("_MainTex");
+  if (block) offset += block->GetTextureOffset("_MainTex");
   const Mat34& m = transform().LocalToWorld();
   list.SetTexture(texture);
   const std::size_t nv = mesh.vertices.size();

@@ -35,6 +35,24 @@ Material& Renderer::material() {
   return *sharedMaterial_;
 }
 
+void Renderer::SetPropertyBlock(const MaterialProperties& block) {
+  if (!block_) {
+    if (block.empty()) return;
+    block_ = std::make_unique<MaterialProperties>();
+  }
+  *block_ = block;  // kept once made: a block set every frame reuses its storage
+}
+
+void Renderer::GetPropertyBlock(MaterialProperties& out) const {
+  if (block_) out = *block_;
+  else out.Clear();
+}
+
+const MaterialProperties& Renderer::propertyBlock() const {
+  static const MaterialProperties kNone;
+  return block_ ? *block_ : kNone;
+}
+
 Bounds Renderer::bounds() const { return {transform().position(), {}}; }
 
 float Renderer::sortingDepth() const { return transform().LocalToWorld().Translation().z; }

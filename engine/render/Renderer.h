@@ -48,9 +48,9 @@ class Renderer : public Component {
   void SetMaterial(std::shared_ptr<Material> m) { sharedMaterial_ = std::move(m); ownsMaterial_ = true; }
 
   // Per-renderer overrides read over the material's values (the shared material stays as is).
-  void SetPropertyBlock(const MaterialProperties& block) { block_ = block; }
-  void GetPropertyBlock(MaterialProperties& out) const { out = block_; }
-  const MaterialProperties& propertyBlock() const { return block_; }
+  void SetPropertyBlock(const MaterialProperties& block);
+  void GetPropertyBlock(MaterialProperties& out) const;
+  const MaterialProperties& propertyBlock() const;
 
   ShadowCastingMode shadowCastingMode = ShadowCastingMode::Off;
   bool receiveShadows = false;
@@ -66,9 +66,15 @@ class Renderer : public Component {
   virtual float sortingDepth() const;
 
  protected:
+  // The override block when it holds anything, else null: what drawing reads.
+  const MaterialProperties* block() const { return block_ && !block_->empty() ? block_.get() : nullptr; }
+
   std::shared_ptr<Material> sharedMaterial_;
   bool ownsMaterial_ = false;
-  MaterialProperties block_;
+
+ private:
+  // Apart, and only once set: most renderers have none, and a frame walks every renderer.
+  std::unique_ptr<MaterialProperties> block_;
 };
 
 // Makes every renderer below its object sort as one unit at the group's layer and order.

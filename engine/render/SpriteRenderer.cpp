@@ -60,7 +60,7 @@ void SpriteRenderer::Draw(DrawList& list) const {
                                                                       sprite->rect.height / std::max(sprite->rect.width, 1.f));
     sprite->texture->RequestScale(spanned / sprite->rect.height);
   }
-  DrawMaterialQuad(list, q, sharedMaterial_.get(), block_.empty() ? nullptr : &block_);
+  DrawMaterialQuad(list, q, sharedMaterial_.get(), block());
 }
 
 void RegisterSpriteRenderer(TypeRegistry& r) {

@@ -48,7 +48,7 @@ void TrailRenderer::Draw(DrawList& list) const {
   style.capVertices = numCapVertices;
   style.textureMode = textureMode;
   const Texture* texture = nullptr;
-  LineTextureOf(sharedMaterial_.get(), block_.empty() ? nullptr : &block_, texture, style);
+  LineTextureOf(sharedMaterial_.get(), block(), texture, style);
   list.SetTexture(texture);
   BuildLine(list, pts, style);
 }

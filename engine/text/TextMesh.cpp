@@ -72,7 +72,7 @@ void TextMesh::Draw(DrawList& list) const {
   q.axisY = m.MultiplyVector({0, size.y, 0}).xy();
   q.texture = img->texture.get();
   q.color = color;
-  DrawMaterialQuad(list, q, sharedMaterial_.get(), block_.empty() ? nullptr : &block_);
+  DrawMaterialQuad(list, q, sharedMaterial_.get(), block());
 }
 
 void RegisterTextTypes(World& world) {

@@ -1,11 +1,17 @@
 // Draw order (sorting layer/order, depth, hierarchy, sorting groups), clipping and the light.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/RendererRegistry.h"
 
 namespace {
 
@@ -76,6 +82,144 @@ TEST(DrawOrderFiltering, ClipPlanesInactiveObjectsAndTheViewLeaveThingsOut) {
                            {"o", off->sprite->texture.get()}, {"h", hidden->sprite->texture.get()},
                            {"s", seen->sprite->texture.get()}}),
             "s");
+}
+
+// The world's registry keeps renderers in draw order as things change from frame to frame; what
+// it draws must be what searching the whole tree and sorting would give (this walk is that
+// search, written out plainly).
+class RegistryOrder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    p = Sprite("P");
+    p1 = Sprite("P1", p);
+    p2 = Sprite("P2", p);
+    p3 = Sprite("P3", p);
+    q = Sprite("Q");
+    g = f.w.Make("G");
+    group = g->AddComponent<engine::SortingGroup>();
+    group->sortingOrder = 1;
+    g1 = Sprite("G1", g);
+    g2 = Sprite("G2", g);
+  }
+
+  engine::GameObject* Sprite(const char* name, engine::GameObject* parent = nullptr) {
+    hue_ += 20;  // a texture of its own, so its triangles are a batch of their own
+    auto* r = f.AddSprite(name, test::FlatSprite(static_cast<Uint8>(hue_), 0, 0), {0, 0, 0}, parent);
+    return &r->gameObject();
+  }
+
+  // Object names in the order their sprites' triangles come out.
+  std::string Drawn() {
+    engine::DrawList list;
+    f.frame->BuildCameraList(*f.w, *f.camera, {200, 100}, list);
+    std::map<const engine::Texture*, std::string> names;
+    for (const auto* r : AllSprites()) names[r->sprite->texture.get()] = r->gameObject().name();
+    std::string out;
+    for (const auto& b : list.batches()) out += names[b.texture] + " ";
+    return out;
+  }
+
+  std::string Expected() {
+    struct Found {
+      const engine::SpriteRenderer* r;
+      const engine::SortingGroup* group;
+      int index, groupIndex;
+    };
+    std::vector<Found> found;
+    int counter = 0;
+    std::function<void(const engine::GameObject&, const engine::SortingGroup*, int)> walk =
+        [&](const engine::GameObject& o, const engine::SortingGroup* sg, int sgIndex) {
+          if (!o.activeSelf()) return;
+          const int index = counter++;
+          for (const auto& c : o.components())
+            if (auto* s = dynamic_cast<const engine::SortingGroup*>(c.get()); s && s->enabled() && !s->IsDestroyRequested())
+              sg = s, sgIndex = index;
+          for (const auto& c : o.components())
+            if (auto* r = dynamic_cast<const engine::SpriteRenderer*>(c.get()); r && r->enabled() && !r->IsDestroyRequested())
+              found.push_back({r, sg, index, sgIndex});
+          for (const engine::Transform* k : o.transform().children()) walk(k->gameObject(), sg, sgIndex);
+        };
+    for (engine::Scene* s : {&f.w->activeScene(), &f.w->persistentScene()})
+      for (const engine::Transform* root : s->roots()) walk(root->gameObject(), nullptr, 0);
+    auto key = [](const Found& x) {
+      const engine::SortingGroup* sg = x.group;
+      const float z = x.r->transform().position().z;
+      return std::make_tuple(sg ? sg->sortingLayer : x.r->sortingLayer, sg ? sg->sortingOrder : x.r->sortingOrder,
+                             -(sg ? sg->transform().position().z : z), sg ? x.groupIndex : x.index, x.r->sortingLayer,
+                             x.r->sortingOrder, -z, x.index);
+    };
+    std::stable_sort(found.begin(), found.end(), [&](const Found& a, const Found& b) { return key(a) < key(b); });
+    std::string out;
+    for (const Found& x : found) out += x.r->gameObject().name() + " ";
+    return out;
+  }
+
+  std::vector<const engine::SpriteRenderer*> AllSprites() {
+    std::vector<const engine::SpriteRenderer*> out;
+    for (engine::Scene* s : {&f.w->activeScene(), &f.w->persistentScene()})
+      for (const engine::Transform* root : s->roots())
+        for (auto* r : root->gameObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) out.push_back(r);
+    return out;
+  }
+
+  static engine::SpriteRenderer* R(engine::GameObject* o) { return o->GetComponent<engine::SpriteRenderer>(); }
+
+  test::RenderFixture f;
+  engine::GameObject *p, *p1, *p2, *p3, *q, *g, *g1, *g2;
+  engine::SortingGroup* group;
+  int hue_ = 0;
+};
+
+TEST_F(RegistryOrder, FollowsEveryKindOfChangeBetweenFrames) {
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"nothing yet", [] {}},
+      {"re-parenting", [&] { p3->transform().SetParent(&q->transform()); }},
+      {"a sibling moved last", [&] { p1->transform().SetAsLastSibling(); }},
+      {"a root moved first", [&] { q->transform().SetAsFirstSibling(); }},
+      {"a sorting order", [&] { R(p2)->sortingOrder = -1; }},
+      {"a sorting layer", [&] { R(q)->sortingLayer = 2; }},
+      {"depth", [&] { p->transform().SetLocalPosition({0, 0, 3}); }},
+      {"a renderer enabled again (its tree place, not the enabling order)",
+       [&] { R(p)->SetEnabled(false); f.w.Step(); R(p)->SetEnabled(true); }},
+      {"a subtree switched off and on", [&] { p->SetActive(false); f.w.Step(); p->SetActive(true); }},
+      {"a group's order", [&] { group->sortingOrder = -5; }},
+      {"a group switched off", [&] { group->SetEnabled(false); }},
+      {"a group switched on", [&] { group->SetEnabled(true); }},
+      {"a group's object moved nearer", [&] { g->transform().SetLocalPosition({0, 0, -1}); }},
+      {"a new object put first among its siblings",
+       [&] { Sprite("N", p)->transform().SetAsFirstSibling(); }},
+      {"a second renderer on one object", [&] {
+         auto* extra = p1->AddComponent<engine::SpriteRenderer>();
+         extra->sprite = test::FlatSprite(1, 2, 3);
+       }},
+      {"a renderer's destruction requested (drawn no more this very frame)", [&] { f.w->Destroy(R(p2)); }},
+      {"a group's destruction requested", [&] { f.w->Destroy(group); }},
+      {"the destruction applied", [&] { f.w.Step(); }},
+      {"an object moved to the persistent scene", [&] { f.w->DontDestroyOnLoad(*q); }},
+  };
+  f.w.Step();
+  for (const Change& c : changes) {
+    c.apply();
+    EXPECT_EQ(Drawn(), Expected()) << "after " << c.what;
+  }
+}
+
+TEST_F(RegistryOrder, SortsOnlyWhenTheOrderChanges) {
+  engine::RendererRegistry& registry = f.w->renderers();
+  Drawn();
+  const auto sorts = registry.sortCount();
+  p->transform().SetLocalPosition({1, 0, 0});  // moved, but not in depth
+  R(p1)->sortingOrder = 0;                     // written, but the same
+  Drawn();
+  EXPECT_EQ(registry.sortCount(), sorts) << "a frame whose order holds sorts nothing";
+  R(p1)->sortingOrder = 3;
+  Drawn();
+  EXPECT_EQ(registry.sortCount(), sorts + 1);
+  EXPECT_EQ(Drawn(), Expected());
 }
 
 TEST(GlobalLight, MultipliesWorldColoursByIntensity) {
