@@ -5,7 +5,9 @@
 //   - every shipped scene in a steady frame: through the engine, and as a raw replay of the very
 //     calls the engine made to SDL for that frame (recorded once), with nothing of the engine in
 //     between; and the heap allocations the engine's drawing makes per frame over frames 300–600
-//     of the scene running.
+//     of the scene running. What SDL allocates inside its own drawing calls is not counted as
+//     the engine's (engine::RenderDevice::WatchSdlCalls); it is shown apart, as counted over a
+//     raw replay of one frame.
 //
 // Goals: the engine's frame at most 1.05 × its raw twin in every scene; no allocation per frame.
 #include <benchmark/benchmark.h>
@@ -61,6 +63,7 @@ struct Sprites {
     world.input().SetScreenSize({kWidth, kHeight});
     std::string error;
     device = engine::RenderDevice::CreateHeadless(kWidth, kHeight, error);
+    device->WatchSdlCalls({bench::PauseCounting, bench::ResumeCounting});
     frame = std::make_unique<engine::FrameRenderer>(*device);
     auto* cam = world.CreateGameObject("Camera");
     cam->transform().SetLocalPosition({0, 0, -10});
@@ -176,6 +179,7 @@ struct SceneFixture {
     engine::SvgTexture::SetDefaultScale(kHeight / 1000.f);
     std::string error;
     device = engine::RenderDevice::CreateHeadless(kWidth, kHeight, error);
+    device->WatchSdlCalls({bench::PauseCounting, bench::ResumeCounting});
     frame = std::make_unique<engine::FrameRenderer>(*device);
     loaded = world.scenes().LoadSceneNow(scene);
     // Frames 1–300 settle the scene; 301–600 count the drawing's allocations.
@@ -211,18 +215,16 @@ SceneFixture& FixtureOf(const std::string& scene) {
 
 void Replay(SDL_Renderer* r, const std::vector<engine::DeviceCall>& calls);
 
-// SDL's software renderer allocates inside some of its own calls: its share, counted over a raw
-// replay of one frame, is taken off the engine's figure.
+// SDL's software renderer allocates inside some of its own calls: the engine's figure leaves
+// them out, and their number over a raw replay of one frame is shown beside it.
 void SceneEngine(benchmark::State& state, const std::string& scene) {
   SceneFixture& f = FixtureOf(scene);
   if (!f.loaded) return state.SkipWithError("the scene did not load");
   for (auto _ : state) f.frame->Render(f.world);
   const std::uint64_t before = bench::AllocationCount();
   Replay(f.device->sdl(), f.calls);
-  const double sdl = static_cast<double>(bench::AllocationCount() - before), all = static_cast<double>(f.allocations) / 300;
-  state.counters["allocs/frame"] = all;
-  state.counters["sdl allocs/frame"] = sdl;
-  state.counters["engine allocs/frame"] = std::max(0.0, all - sdl);
+  state.counters["sdl allocs/frame"] = static_cast<double>(bench::AllocationCount() - before);
+  state.counters["engine allocs/frame"] = static_cast<double>(f.allocations) / 300;
 }
 
 void SceneRaw(benchmark::State& state, const std::string& scene) {

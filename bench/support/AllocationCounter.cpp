@@ -18,14 +18,20 @@
 
 namespace {
 std::atomic<std::uint64_t> gAllocations{0};
+// Per thread, so a pause on the drawing thread leaves the loading threads counted.
+thread_local int tPaused = 0;
 #if QUIBBO_COUNT_ALLOCATIONS
-inline void Count() { gAllocations.fetch_add(1, std::memory_order_relaxed); }
+inline void Count() {
+  if (tPaused == 0) gAllocations.fetch_add(1, std::memory_order_relaxed);
+}
 #endif
 }  // namespace
 
 namespace bench {
 std::uint64_t AllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
 bool AllocationCountingWorks() { return QUIBBO_COUNT_ALLOCATIONS != 0; }
+void PauseCounting() { ++tPaused; }
+void ResumeCounting() { --tPaused; }
 }  // namespace bench
 
 #if QUIBBO_COUNT_ALLOCATIONS

@@ -11,4 +11,8 @@ namespace bench {
 std::uint64_t AllocationCount();
 // False in a sanitizer build, where AllocationCount() stays 0.
 bool AllocationCountingWorks();
+// Between the two, allocations on this thread are not counted (pauses nest): what a library
+// allocates for itself inside its own calls is left out (engine::RenderDevice::WatchSdlCalls).
+void PauseCounting();
+void ResumeCounting();
 }  // namespace bench

@@ -13,6 +13,25 @@
 #include "engine/render/PngWriter.h"
 
 namespace engine {
+namespace {
+
+// Brackets one of SDL's drawing calls for the device's watcher.
+class SdlCall {
+ public:
+  explicit SdlCall(const RenderDevice::SdlCallWatch& watch) : watch_(watch) {
+    if (watch_.enter) watch_.enter();
+  }
+  ~SdlCall() {
+    if (watch_.leave) watch_.leave();
+  }
+  SdlCall(const SdlCall&) = delete;
+  SdlCall& operator=(const SdlCall&) = delete;
+
+ private:
+  const RenderDevice::SdlCallWatch& watch_;
+};
+
+}  // namespace
 
 std::unique_ptr<RenderDevice> RenderDevice::CreateHeadless(int width, int height, std::string& error) {
   std::unique_ptr<RenderDevice> d(new RenderDevice());
@@ -140,7 +159,10 @@ SDL_Texture* RenderDevice::Bind(const Texture* texture, bool silhouette) {
 
 void RenderDevice::SetTarget(const Texture* renderTexture) {
   SDL_Texture* target = renderTexture ? Bind(renderTexture) : nullptr;
-  SDL_SetRenderTarget(renderer_, target);
+  {
+    const SdlCall call(watch_);
+    SDL_SetRenderTarget(renderer_, target);
+  }
   if (record_) Recorded(DeviceCall::Kind::Target, target);
   drawingToScreen_ = renderTexture == nullptr;
   if (drawingToScreen_) ApplyScreenView();
@@ -152,6 +174,7 @@ void RenderDevice::Clear(Color c) {
   auto byte = [](float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); };
   const SDL_Color color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
   if (record_) Recorded(DeviceCall::Kind::Clear, nullptr).color = color;  // a letterbox's bars are not replayed
+  const SdlCall call(watch_);
   if (drawingToScreen_ && !view_.whole) {
     // A clear ignores the viewport: the bars go black and the view takes the colour.
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -218,7 +241,10 @@ DeviceCall& RenderDevice::Recorded(DeviceCall::Kind kind, SDL_Texture* texture) 
 }
 
 void RenderDevice::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* idx, int indexCount) {
-  SDL_RenderGeometry(renderer_, texture, v, vertexCount, idx, indexCount);
+  {
+    const SdlCall call(watch_);
+    SDL_RenderGeometry(renderer_, texture, v, vertexCount, idx, indexCount);
+  }
   if (!record_) return;
   // Only the vertices the call's indices reach, renumbered, so a replay copies no more.
   DeviceCall& call = Recorded(DeviceCall::Kind::Geometry, texture);
@@ -234,7 +260,10 @@ void RenderDevice::Blit(const Texture* source, float alpha, bool blend) {
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(Clamp01(alpha) * 255)));
-  SDL_RenderCopy(renderer_, tex, nullptr, nullptr);
+  {
+    const SdlCall call(watch_);
+    SDL_RenderCopy(renderer_, tex, nullptr, nullptr);
+  }
   if (record_) {
     DeviceCall& call = Recorded(DeviceCall::Kind::Copy, tex);
     call.alpha = static_cast<Uint8>(std::lround(Clamp01(alpha) * 255));

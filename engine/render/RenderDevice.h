@@ -86,6 +86,15 @@ class RenderDevice {
   // True when a texture drawn this frame re-rasterised (the frame showed its old pixels).
   bool EndFrame();
   const DeviceStats& stats() const { return stats_; }
+  // Called around each of SDL's drawing calls (geometry, copies, clears, target changes; never
+  // nested), so that an allocation counter can leave out what SDL's renderer allocates inside
+  // them for itself (SDL 2.26's software triangles do, on every call). Uploads are not inside:
+  // a texture made or refilled every frame is the engine's doing.
+  struct SdlCallWatch {
+    void (*enter)() = nullptr;
+    void (*leave)() = nullptr;
+  };
+  void WatchSdlCalls(SdlCallWatch watch) { watch_ = watch; }
   // Appends every call made to SDL from now on to `calls` (null: stops recording).
   void Record(std::vector<DeviceCall>* calls) { record_ = calls; }
   void ResetStats() { stats_ = {}; }
@@ -115,6 +124,7 @@ class RenderDevice {
   Vec2 targetSize_;
   mutable Vec2 screenSize_;
   std::vector<DeviceCall>* record_ = nullptr;
+  SdlCallWatch watch_;
   DeviceCall& Recorded(DeviceCall::Kind kind, SDL_Texture* texture);
   void Geometry(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* idx, int indexCount);
   ScreenView view_;

@@ -2,6 +2,7 @@
 #include "engine/ui/FillGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -44,17 +45,20 @@ void RadialFill(Vec2 c, Vec2 start, float sweepDegrees, std::vector<Vec2>& fan) 
     while (r >= kTwoPi) r -= kTwoPi;
     return r;
   };
+  // The rectangle's corners the sweep passes, on the stack: a fill that moves redraws every frame.
   struct Corner { float at; Vec2 p; };
-  std::vector<Corner> corners;
+  std::array<Corner, 4> corners;
+  std::size_t n = 0;
   for (Vec2 p : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
     if ((p - c).SqrLength() < 1e-10f) continue;  // the centre itself
     const float at = turned(p);
-    if (at > 1e-5f && at < span - 1e-5f) corners.push_back({at, p});
+    if (at > 1e-5f && at < span - 1e-5f) corners[n++] = {at, p};
   }
-  std::sort(corners.begin(), corners.end(), [](const Corner& x, const Corner& y) { return x.at < y.at; });
+  for (std::size_t i = 1; i < n; ++i)  // by angle; four at most
+    for (std::size_t j = i; j > 0 && corners[j].at < corners[j - 1].at; --j) std::swap(corners[j], corners[j - 1]);
   fan.push_back(c);
   fan.push_back(Exit(c, start.Normalized()));
-  for (const Corner& k : corners) fan.push_back(k.p);
+  for (std::size_t i = 0; i < n; ++i) fan.push_back(corners[i].p);
   const float a1 = a0 + sweep;
   fan.push_back(Exit(c, {std::cos(a1), std::sin(a1)}));
 }
