@@ -55,6 +55,8 @@ float MainMenuController::Say(const char* key, int clipIndex) {
 }
 
 engine::Routine MainMenuController::IntroNarration() {
+  // Decoded as the menu opens, not in the frame each line begins; the idle prompt says the same.
+  if (AudioHolder* audio = AudioHolder::instance.Get()) audio->Prepare({"mm_prelude", "mm_intro", "mm_intro_m"});
   co_yield engine::WaitForSeconds{Say("bg_splash", -1)};
   engine::Random& random = world().random();
   if (AudioHolder::GetLanguage() == Language::ENGLISH) {
