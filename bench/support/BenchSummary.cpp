@@ -15,7 +15,8 @@ namespace {
 
 // What the summary needs of one benchmark: its real time in seconds and its counters.
 struct Result {
-  double seconds = 0;
+  double seconds = 0;     // real time
+  double cpuSeconds = 0;  // time on the CPU, which a busy machine disturbs less
   std::map<std::string, double> counters;
   bool median = false;
 };
@@ -34,6 +35,7 @@ class CollectingReporter : public benchmark::ConsoleReporter {
       if (r.median && !median) continue;
       r.median = median;
       r.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+      r.cpuSeconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       r.counters.clear();
       for (const auto& [name, counter] : run.counters) r.counters[name] = counter.value;
     }
@@ -68,8 +70,9 @@ int RunAndSummarise(int argc, char** argv, const std::vector<RatioRow>& ratios, 
   for (const RatioRow& row : ratios) {
     const Result* engine = find(row.engine);
     const Result* twin = find(row.twin);
-    if (!engine || !twin || twin->seconds <= 0) continue;
-    std::snprintf(line, sizeof line, "ratio %s %.2f goal %g", row.name.c_str(), engine->seconds / twin->seconds, row.goal);
+    if (!engine || !twin || twin->cpuSeconds <= 0) continue;
+    std::snprintf(line, sizeof line, "ratio %s %.2f goal %g", row.name.c_str(), engine->cpuSeconds / twin->cpuSeconds,
+                  row.goal);
     lines.emplace_back(line);
   }
   for (const FigureRow& row : figures) {

@@ -18,7 +18,8 @@
 
 namespace bench {
 
-// Real time of `engine` over real time of `twin` (benchmark names as printed, with arguments).
+// CPU time of `engine` over CPU time of `twin` (benchmark names as printed, with arguments):
+// both run on one thread, and CPU time is what a busy machine disturbs least.
 struct RatioRow {
   std::string name;
   std::string engine;
@@ -26,8 +27,8 @@ struct RatioRow {
   double goal = 0;
 };
 
-// A user counter of `benchmark`, or with `counter` empty its real time in `unit` ("s", "ms",
-// "us" or "ns").
+// A user counter of `benchmark`, or with `counter` empty its real (wall-clock) time in `unit`
+// ("s", "ms", "us" or "ns").
 struct FigureRow {
   std::string name;
   std::string benchmark;

@@ -88,7 +88,8 @@ std::shared_ptr<RoutineClass> RoutineClass::Make(RoutinesBase& owner, std::strin
 
 void RoutineClass::StartWrapper(float time) {
   // Stored only once the start returns: a stop during the first step finds `nested` empty.
-  engine::RoutineHandle h = owner->gameObject().routines().Start(Wrapper(shared_from_this(), time));
+  RoutinesBase& o = *owner;
+  engine::RoutineHandle h = o.gameObject().routines().Start(Wrapper(shared_from_this(), time), o);
   nested = std::move(h);
 }
 
@@ -138,7 +139,7 @@ engine::Routine RoutineClass::Wait(std::shared_ptr<RoutineClass> self) {
 engine::RoutineHandle RoutineClass::WaitFor() {
   RoutinesBase* o = owner.Get();
   if (!o) return {};
-  return o->gameObject().routines().Start(Wait(shared_from_this()));
+  return o->gameObject().routines().Start(Wait(shared_from_this()), *o);
 }
 
 void RoutineClass::Stop(bool callOnEnded) {

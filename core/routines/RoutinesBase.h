@@ -13,6 +13,7 @@
 // The name is removed last, so inside its own end or cancel action a routine's name still reads
 // as running and a new start under it is refused. Deactivating or destroying the object drops
 // the wrappers without any callback; the names stay listed until stopped or cancelled by name.
+// Destroying the behaviour alone drops its wrappers too (bodies are often its member functions).
 #pragma once
 
 #include <functional>

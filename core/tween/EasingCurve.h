@@ -3,6 +3,7 @@
 // the first value, after the last key the last value.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace engine { class TypeRegistry; }
@@ -22,6 +23,19 @@ struct EasingCurve {
   float Evaluate(float t) const;
   // The curve with constant `value` (two keys with flat tangents).
   static EasingCurve Constant(float value);
+};
+
+// A curve of at most two keys (the linear one among them) copied out of an EasingCurve, read
+// without going to the heap; the same numbers as the curve it came from. A longer curve does not
+// fit, and is read from its keys.
+struct InlineCurve {
+  static constexpr std::uint8_t kTooLong = 3;
+  std::uint8_t count = 0;  // keys held, or kTooLong
+  Keyframe first, last;
+
+  static InlineCurve Of(const EasingCurve& curve);
+  bool fits() const { return count != kTooLong; }
+  float Evaluate(float t) const;
 };
 
 void RegisterEasingCurve(engine::TypeRegistry& registry);

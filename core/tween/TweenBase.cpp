@@ -14,7 +14,13 @@ constexpr int kMaxEventDepth = 32;
 int gEventDepth = 0;
 }  // namespace
 
-TweenBase::TweenBase() : curve(Utils::CreateLinearCurve()) {}
+TweenBase::TweenBase() : curve(Utils::CreateLinearCurve()) { RefreshCurve(); }
+
+void TweenBase::RefreshCurve() {
+  passCurve_ = InlineCurve::Of(curve);
+  curveKeys_ = curve.keys.data();
+  curveSize_ = curve.keys.size();
+}
 
 void TweenBase::Awake() {
   RoutinesBase::Awake();
@@ -39,7 +45,10 @@ void TweenBase::Update() {
   // A zero duration is an infinite step; dividing would give NaN in a frame of zero length.
   const float step = playbackTime != 0 ? dt / playbackTime : 1.f;
   value = engine::Clamp(value + step, 0, 1);
+  if (curve.keys.data() != curveKeys_ || curve.keys.size() != curveSize_) RefreshCurve();
+  inFrameStep_ = true;
   Progress(value, playbackDirection);
+  inFrameStep_ = false;
 }
 
 void TweenBase::PlayForward(bool resetValue) { Play(PlaybackDirection::FORWARD, resetValue); }
@@ -51,6 +60,7 @@ void TweenBase::Play(PlaybackDirection direction, bool resetValue) {
   else if (value != 0) value = 1 - value;
   playbackDirection = direction;
   isPlaying = true;
+  RefreshCurve();
   Progress(value, direction);
 }
 
@@ -82,11 +92,12 @@ bool TweenBase::InvokeProgressEvents(float eventValue) {
                      std::to_string(kMaxEventDepth) + " deep (a listener replays its own tween) and were stopped");
     return false;
   }
-  // Only listeners can destroy the tween under our feet; without any, the token is not taken.
-  const bool listened = onProgress.GetPersistentEventCount() > 0 || !_onProgress.empty();
-  const std::shared_ptr<engine::ObjectToken> alive = listened ? token() : nullptr;
+  // Only listeners can destroy the tween under our feet, or replay it from inside; without any
+  // there is nothing to deliver (and no value to build for it).
+  if (!onProgress.HasListeners() && _onProgress.empty()) return true;
+  const std::shared_ptr<engine::ObjectToken> alive = token();
   ++gEventDepth;
-  onProgress.Invoke(eventValue);
+  if (onProgress.HasListeners()) onProgress.Invoke(eventValue);
   const bool survived = (!alive || alive->object) && _onProgress.Invoke(eventValue, alive.get());
   --gEventDepth;
   return survived;
@@ -108,11 +119,12 @@ void TweenBase::ApplyRepeat(float progress, PlaybackDirection direction) {
 }
 
 float TweenBase::PassWeight(float progress) {
+  if (!inFrameStep_) RefreshCurve();
   if (progress >= 1) {
     isPlaying = false;
-    return curve.Evaluate(1);
+    progress = 1;
   }
-  return curve.Evaluate(progress);
+  return passCurve_.fits() ? passCurve_.Evaluate(progress) : curve.Evaluate(progress);
 }
 
 float TweenBase::PathTime(float progress, PlaybackDirection direction) {

@@ -95,6 +95,15 @@ class TweenBase : public RoutinesBase {
 
  private:
   void Play(PlaybackDirection direction, bool resetValue);
+  // Reads `curve` into passCurve_ again.
+  void RefreshCurve();
+
+  // The curve as the frame step reads it: taken from `curve` when a pass starts, when `curve`
+  // is given other storage, and on every call from outside the frame step.
+  InlineCurve passCurve_;
+  const Keyframe* curveKeys_ = nullptr;
+  std::size_t curveSize_ = 0;
+  bool inFrameStep_ = false;
 };
 
 // The standard interpolation of the kinds: forward from -> to, backward to -> from, the weight

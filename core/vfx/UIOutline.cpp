@@ -33,7 +33,9 @@ void UIOutline::Update() {
   const engine::Vec3 c = canvas->transform().position();
   const engine::Vec3 s = canvas->transform().lossyScale();
   // A canvas of zero scale (fitted to an empty window) has no canvas units to speak of.
-  if (s.x != 0 && s.y != 0) drawn->SetVector("_AnchoredPosition", {(p.x - c.x) / s.x, (p.y - c.y) / s.y, 0, 0});
+  // A name past the short-string size: made once, not every frame.
+  static const std::string kAnchoredPosition = "_AnchoredPosition";
+  if (s.x != 0 && s.y != 0) drawn->SetVector(kAnchoredPosition, {(p.x - c.x) / s.x, (p.y - c.y) / s.y, 0, 0});
   WriteParameters(*drawn);
 }
 

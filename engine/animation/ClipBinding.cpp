@@ -114,6 +114,13 @@ void ClipBinding::Write(Channel& c, float clipTime) {
     case Kind::Field: {
       Component* comp = c.component.Get();
       if (!comp) return;
+      if (curve.components > 0 && c.field && c.field->animate) {
+        float v[4];
+        curve.Sample(clipTime, v);
+        if (c.field->animate(static_cast<void*>(comp), v, curve.components)) return;
+      }
+      // Keys of other values, and numbers the field does not take, go the way of scene data
+      // (which also reports the fault).
       Json value;
       if (curve.components == 0) {
         value = curve.KeyAt(clipTime).raw;

@@ -1,6 +1,7 @@
 // ClipBinding: one clip bound to one animated hierarchy — each curve resolved to the object,
 // component and field it writes, each event to the method it calls. Made once per clip and
-// Animator (on first play); writing a pose is then a walk over the channels.
+// Animator (on first play); writing a pose is then a walk over the channels, numbers going straight
+// into their fields.
 //
 // Faults of binding (a child path that is not there, a component the object lacks, a value the
 // field refuses) are logged once, naming the clip file, the curve and the object, and that curve

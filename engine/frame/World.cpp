@@ -91,16 +91,6 @@ void World::CallEach(int list, F call) {
     if (Component* c = items[i]; c && c->started_) call(c);
 }
 
-std::ptrdiff_t World::RegisterScheduler(RoutineScheduler* s) {
-  schedulers_.push_back(s);
-  return static_cast<std::ptrdiff_t>(schedulers_.size()) - 1;
-}
-
-void World::UnregisterScheduler(std::ptrdiff_t slot) {
-  schedulers_[static_cast<std::size_t>(slot)] = nullptr;
-  schedulersHaveHoles_ = true;
-}
-
 void World::Activate(GameObject& root) {
   if (root.activeInHierarchy()) root.PropagateActive(true);
 }
@@ -127,6 +117,7 @@ void World::Step(float realDeltaSeconds) {
   time_.deltaTime = real * time_.timeScale;
   time_.unscaledTime += real;
   time_.time += time_.deltaTime;
+  routineTable_.BeginFrame();
   // 2. input
   input_.BeginFrame();
   // 3. start
@@ -149,8 +140,7 @@ void World::Step(float realDeltaSeconds) {
   // 6. update
   CallEach(1, [](Component* c) { c->Update(); });
   // 7. routines
-  for (std::size_t i = 0; i < schedulers_.size(); ++i)
-    if (RoutineScheduler* s = schedulers_[i]) s->ResumeFrame(*this);
+  routineTable_.ResumeFrame();
   // 8. late update
   CallEach(2, [](Component* c) { c->LateUpdate(); });
   // 9. render
@@ -159,8 +149,7 @@ void World::Step(float realDeltaSeconds) {
   if (endOfFrameWanted_) {
     endOfFrameWanted_ = false;
     inEndOfFrame_ = true;
-    for (std::size_t i = 0; i < schedulers_.size(); ++i)
-      if (RoutineScheduler* s = schedulers_[i]) s->ResumeEndOfFrame(*this);
+    routineTable_.ResumeEndOfFrame();
     inEndOfFrame_ = false;
   }
   // 11. destruction
@@ -177,13 +166,6 @@ void World::Step(float realDeltaSeconds) {
     for (Component* c : list.items)
       if (c) { c->slots_[l] = static_cast<std::ptrdiff_t>(n); list.items[n++] = c; }
     list.items.resize(n);
-  }
-  if (schedulersHaveHoles_) {
-    std::size_t n = 0;
-    for (RoutineScheduler* s : schedulers_)
-      if (s) { s->worldSlot_ = static_cast<std::ptrdiff_t>(n); schedulers_[n++] = s; }
-    schedulers_.resize(n);
-    schedulersHaveHoles_ = false;
   }
 }
 
@@ -256,6 +238,8 @@ void World::DestroyNow(Object* object) {
   auto* c = dynamic_cast<Component*>(object);
   if (!c || dynamic_cast<Transform*>(c)) return;  // a transform goes only with its object
   GameObject& owner = c->gameObject();
+  // Its routines may be member functions of it: they go before it does.
+  owner.routines_.DropStartedBy(*c);
   Disable(*c);
   if (!c->destroyed_) {
     c->destroyed_ = true;

@@ -44,6 +44,7 @@
 #include "engine/input/PointerRouting.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Settings.h"
+#include "engine/routine/RoutineTable.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -113,7 +114,7 @@ class World {
   // Drawn at step 9 of every frame; the media layer installs it.
   std::function<void(World&)> onRender;
   bool InEndOfFrameStep() const { return inEndOfFrame_; }
-  // A routine waits for the end of a frame: the end-of-frame step will look at the schedulers.
+  // A routine waits for the end of a frame: the end-of-frame step will resume it.
   void RequestEndOfFramePass() { endOfFrameWanted_ = true; }
 
   // Used by the scene manager: swaps in a new regular scene, destroying the old one's objects.
@@ -126,8 +127,7 @@ class World {
   void MoveToScene(GameObject& root, Scene& scene, bool activate = true);
 
   // Bookkeeping for the frame loop's lists.
-  std::ptrdiff_t RegisterScheduler(RoutineScheduler* s);
-  void UnregisterScheduler(std::ptrdiff_t slot);
+  RoutineTable& routineTable() { return routineTable_; }
   void ComponentBecameLive(Component& c);
   void ComponentStoppedLive(Component& c);
   void AwakeAndEnable(Component& c);
@@ -144,6 +144,7 @@ class World {
   static T* FindIn(const Scene& s, bool includeInactive);
 
   WorldConfig config_;
+  RoutineTable routineTable_{*this};  // outlives every object, whose teardown drops routines
   Time time_;
   EventLog events_{time_};
   Input input_;
@@ -167,8 +168,6 @@ class World {
   template <class F>
   void CallEach(int list, F call);
   std::vector<Ref<Component>> pendingStart_;
-  std::vector<RoutineScheduler*> schedulers_;
-  bool schedulersHaveHoles_ = false;
   std::vector<Ref<Object>> pendingDestroy_;
   struct Timed { Ref<Object> target; double at; };
   std::vector<Timed> timedDestroy_;

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+Component::~Component() {
+  // Destruction applied by the world has dropped them already; this covers the other ways out.
+  if (owner_) owner_->routines().DropStartedBy(*this);
+}
+
 Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
 
@@ -19,7 +24,7 @@ void Component::SetEnabled(bool value) {
   else world().Disable(*this);
 }
 
-RoutineHandle Component::StartCoroutine(Routine body) { return owner_->routines().Start(std::move(body)); }
+RoutineHandle Component::StartCoroutine(Routine body) { return owner_->routines().Start(std::move(body), *this); }
 void Component::StopCoroutine(const RoutineHandle& handle) { owner_->routines().Stop(handle); }
 
 }  // namespace engine

@@ -18,7 +18,7 @@ struct TypeInfo;
 
 class Component : public Object {
  public:
-  ~Component() override = default;
+  ~Component() override;
 
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
@@ -35,7 +35,8 @@ class Component : public Object {
   // Set once by whoever creates the component through the registry.
   void BindType(const TypeInfo* info) { typeInfo_ = info; }
 
-  // Starts a routine on the owning object's scheduler.
+  // Starts a routine on the owning object's scheduler; it ends with the object or with this
+  // component, whichever goes first.
   RoutineHandle StartCoroutine(Routine body);
   void StopCoroutine(const RoutineHandle& handle);
 

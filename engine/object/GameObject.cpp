@@ -77,10 +77,23 @@ void GameObject::PropagateActive(bool becameActive) {
     routines_.DropAll();
     for (std::size_t i = 0; i < components_.size(); ++i) world_.Disable(*components_[i]);
   }
-  // Children whose own flag is off do not change.
-  std::vector<Transform*> kids = transform_->children();
-  for (Transform* c : kids) {
-    GameObject& g = c->gameObject();
+  // Children whose own flag is off do not change. The callbacks may re-parent children: the
+  // walk goes over the list as it was, kept on the stack when it is short (effects switch on and
+  // off all the time, and a frame should not allocate for it).
+  const std::vector<Transform*>& children = transform_->children();
+  constexpr std::size_t kOnStack = 16;
+  Transform* onStack[kOnStack];
+  std::vector<Transform*> onHeap;
+  Transform* const* kids = onStack;
+  const std::size_t n = children.size();
+  if (n <= kOnStack) {
+    std::copy(children.begin(), children.end(), onStack);
+  } else {
+    onHeap = children;
+    kids = onHeap.data();
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    GameObject& g = kids[i]->gameObject();
     if (g.activeSelf_ && g.activeInHierarchy() == becameActive) g.PropagateActive(becameActive);
   }
 }

@@ -38,8 +38,8 @@ void BoundEvent::InvokeWith(const Value& value) const {
     m->invoke(*c, arg);
   }
   for (std::size_t i = 0; i < code && i < runtime_.size(); ++i) {
-    auto cb = runtime_[i];
-    cb(value);
+    const auto cb = runtime_[i];
+    (*cb)(value);
   }
 }
 

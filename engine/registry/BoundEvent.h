@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -32,16 +33,22 @@ class BoundEvent {
   void InvokeWith(const Value& value) const;
 
   void AddListener(std::function<void()> callback) {
-    runtime_.push_back([cb = std::move(callback)](const Value&) { cb(); });
+    AddValueListener([cb = std::move(callback)](const Value&) { cb(); });
   }
-  void AddValueListener(std::function<void(const Value&)> callback) { runtime_.push_back(std::move(callback)); }
+  void AddValueListener(std::function<void(const Value&)> callback) {
+    runtime_.push_back(std::make_shared<const std::function<void(const Value&)>>(std::move(callback)));
+  }
   void RemoveAllListeners() { runtime_.clear(); }
   std::size_t GetPersistentEventCount() const { return listeners.size(); }
+  // Whether an Invoke would reach anyone: callers with a costly value skip it otherwise.
+  bool HasListeners() const { return !listeners.empty() || !runtime_.empty(); }
 
   std::vector<Listener> listeners;
 
  private:
-  std::vector<std::function<void(const Value&)>> runtime_;
+  // Shared, so that a call can keep its callback alive through a RemoveAllListeners inside it
+  // without copying the callback.
+  std::vector<std::shared_ptr<const std::function<void(const Value&)>>> runtime_;
 };
 
 template <class T>

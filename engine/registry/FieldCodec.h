@@ -114,6 +114,32 @@ void ReadValue(F& out, const Json& j, LoadContext& ctx) {
 }
 
 template <class F>
+constexpr bool IsAnimatable() {
+  return std::is_floating_point_v<F> || std::is_same_v<F, Vec2> || std::is_same_v<F, Vec3> || std::is_same_v<F, Color>;
+}
+
+// What ReadValue makes of `n` numbers (one number, or an array of them), without the JSON.
+template <class F>
+bool AnimateValue(F& out, const float* v, int n) {
+  if constexpr (std::is_floating_point_v<F>) {
+    if (n != 1) return false;
+    out = static_cast<F>(v[0]);
+  } else if constexpr (std::is_same_v<F, Vec2>) {
+    if (n != 2) return false;
+    out = {v[0], v[1]};
+  } else if constexpr (std::is_same_v<F, Vec3>) {
+    if (n != 3) return false;
+    out = {v[0], v[1], v[2]};
+  } else if constexpr (std::is_same_v<F, Color>) {
+    if (n != 3 && n != 4) return false;
+    out = {v[0], v[1], v[2], n == 4 ? v[3] : 1.f};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+template <class F>
 void CopyValue(const F& src, F& dst, const CloneContext& ctx) {
   if constexpr (IsRef<F>::value) {
     dst = ctx.Remap(src);

@@ -42,6 +42,10 @@ struct FieldInfo {
   // `object` is a Component* for component types and the record itself for record types.
   std::function<void(void* object, const Json& value, LoadContext& ctx)> read;
   std::function<void(const void* source, void* copy, const CloneContext& ctx)> copy;
+  // Animation's way in: writes `count` numbers into a number, Vec2, Vec3 or Color field, as
+  // `read` would from an array of them; false when the count does not fit. Empty for fields of
+  // other types, which animation writes through `read`.
+  std::function<bool(void* object, const float* values, int count)> animate;
 };
 
 struct EnumInfo {

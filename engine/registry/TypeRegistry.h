@@ -38,10 +38,13 @@ class TypeBuilder {
 
   template <class F>
   TypeBuilder& Field(std::string name, F T::*member) {
-    info_.fields.push_back(
-        {std::move(name),
-         [member](void* o, const Json& j, LoadContext& ctx) { ReadValue(Self(o)->*member, j, ctx); },
-         [member](const void* s, void* d, const CloneContext& ctx) { CopyValue(CSelf(s)->*member, Self(d)->*member, ctx); }});
+    FieldInfo f{std::move(name),
+                [member](void* o, const Json& j, LoadContext& ctx) { ReadValue(Self(o)->*member, j, ctx); },
+                [member](const void* s, void* d, const CloneContext& ctx) { CopyValue(CSelf(s)->*member, Self(d)->*member, ctx); },
+                {}};
+    if constexpr (IsAnimatable<F>())
+      f.animate = [member](void* o, const float* v, int n) { return AnimateValue(Self(o)->*member, v, n); };
+    info_.fields.push_back(std::move(f));
     return *this;
   }
   // A field read and written through accessors (values only; never references).
@@ -50,15 +53,23 @@ class TypeBuilder {
     // The value is read into a temporary: a reference's fix-up would fill it after it is gone.
     static_assert(!IsRef<F>::value && !std::is_base_of_v<BoundEvent, F> && !IsRef<typename IsVectorOf<F>::Element>::value,
                   "a reference or an event is a Field, never a Property");
-    info_.fields.push_back({std::move(name),
-                            [getter, setter](void* o, const Json& j, LoadContext& ctx) {
-                              F v = (Self(o)->*getter)();
-                              ReadValue(v, j, ctx);
-                              (Self(o)->*setter)(v);
-                            },
-                            [getter, setter](const void* s, void* d, const CloneContext&) {
-                              (Self(d)->*setter)((CSelf(s)->*getter)());
-                            }});
+    FieldInfo f{std::move(name),
+                [getter, setter](void* o, const Json& j, LoadContext& ctx) {
+                  F v = (Self(o)->*getter)();
+                  ReadValue(v, j, ctx);
+                  (Self(o)->*setter)(v);
+                },
+                [getter, setter](const void* s, void* d, const CloneContext&) { (Self(d)->*setter)((CSelf(s)->*getter)()); },
+                {}};
+    if constexpr (IsAnimatable<F>()) {
+      f.animate = [getter, setter](void* o, const float* values, int n) {
+        F v = (Self(o)->*getter)();
+        if (!AnimateValue(v, values, n)) return false;
+        (Self(o)->*setter)(v);
+        return true;
+      };
+    }
+    info_.fields.push_back(std::move(f));
     return *this;
   }
 

@@ -12,11 +12,18 @@ struct engine::EnumNames<engine::GradientMode> {
 
 namespace engine {
 namespace {
-// The value at `t` of keys sorted by time (`get` reads a key's value, `lerp` mixes two).
+// The value at `t` of the keys in time order (`get` reads a key's value, `mix` mixes two). Keys
+// are written in order as a rule; only those that are not are sorted, in a copy.
 template <class Key, class V, class Get, class Mix>
-V Sample(std::vector<Key> keys, float t, GradientMode mode, V fallback, Get get, Mix mix) {
-  if (keys.empty()) return fallback;
-  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.time < b.time; });
+V Sample(const std::vector<Key>& given, float t, GradientMode mode, V fallback, Get get, Mix mix) {
+  if (given.empty()) return fallback;
+  const auto earlier = [](const Key& a, const Key& b) { return a.time < b.time; };
+  std::vector<Key> sorted;
+  if (!std::is_sorted(given.begin(), given.end(), earlier)) {
+    sorted = given;
+    std::stable_sort(sorted.begin(), sorted.end(), earlier);
+  }
+  const std::vector<Key>& keys = sorted.empty() ? given : sorted;
   if (t <= keys.front().time) return get(keys.front());
   for (std::size_t i = 1; i < keys.size(); ++i) {
     if (t > keys[i].time) continue;

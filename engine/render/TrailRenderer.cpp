@@ -14,7 +14,9 @@ void TrailRenderer::OnEnable() { points_.clear(); }
 
 void TrailRenderer::LateUpdate() {
   const double now = world().time().time;
-  while (!points_.empty() && now - points_.front().born > time) points_.pop_front();
+  std::size_t expired = 0;
+  while (expired < points_.size() && now - points_[expired].born > time) ++expired;
+  points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(expired));
   if (!emitting) return;
   const Vec2 here = transform().position().xy();
   if (points_.empty() || Vec2::Distance(points_.back().position, here) >= minVertexDistance) points_.push_back({here, now});

@@ -9,7 +9,7 @@
 // | Clear()                              | every point is dropped (no line to the next place) |
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "engine/render/LineGeometry.h"
 #include "engine/render/Renderer.h"
@@ -40,7 +40,7 @@ class TrailRenderer : public Renderer {
     Vec2 position;
     double born;
   };
-  std::deque<Point> points_;
+  std::vector<Point> points_;  // oldest first; a vector, so that a steady trail reuses its storage
 };
 
 void RegisterTrailRenderer(TypeRegistry& r);

@@ -9,33 +9,46 @@
 // object across a co_yield (hold a Ref instead): the owner may be gone when they resume.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <utility>
+#include <vector>
 
+#include "engine/base/BlockPool.h"
 #include "engine/base/Coroutine.h"
 
 namespace engine {
 
-// Shared by a started routine and every handle to it.
-struct RoutineState {
-  bool done = false;        // finished, stopped by handle, or dropped with its object
-  bool stopRequested = false;
+// What handles read: the generation of every slot of a world's routine table. A slot's
+// generation moves on the moment its routine ends, so a handle made for the old generation reads
+// as done; `closed` is set when the table goes with its world.
+struct RoutineBook {
+  std::vector<std::uint32_t> generation;
+  bool closed = false;
 };
 
-// A started routine, as the scheduler hands it out. Empty when nothing was started.
+// A started routine, as the scheduler hands it out. Empty when nothing was started. Copying one
+// copies a reference to the book, never allocates.
 class RoutineHandle {
  public:
   RoutineHandle() = default;
-  explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
-  explicit operator bool() const { return state_ != nullptr; }
+  explicit operator bool() const { return book_ != nullptr; }
   // True once the routine has ended in any way; an empty handle counts as done.
-  bool IsDone() const { return !state_ || state_->done; }
-  const std::shared_ptr<RoutineState>& state() const { return state_; }
-  friend bool operator==(const RoutineHandle& a, const RoutineHandle& b) { return a.state_ == b.state_; }
+  bool IsDone() const {
+    return !book_ || book_->closed || slot_ >= book_->generation.size() || book_->generation[slot_] != generation_;
+  }
+  friend bool operator==(const RoutineHandle& a, const RoutineHandle& b) {
+    return a.book_ == b.book_ && a.slot_ == b.slot_ && a.generation_ == b.generation_;
+  }
 
  private:
-  std::shared_ptr<RoutineState> state_;
+  friend class RoutineTable;
+  RoutineHandle(std::shared_ptr<const RoutineBook> book, std::uint32_t slot, std::uint32_t generation)
+      : book_(std::move(book)), slot_(slot), generation_(generation) {}
+  std::shared_ptr<const RoutineBook> book_;
+  std::uint32_t slot_ = 0;
+  std::uint32_t generation_ = 0;
 };
 
 struct WaitForSeconds { float seconds = 0; };          // scaled game time
@@ -61,6 +74,14 @@ class Routine {
  public:
   struct promise_type {
     Wait current;
+    // Set by the world's routine table while it owns the frame.
+    std::uint32_t slot = 0;
+    bool running = false;  // its step is on the stack
+
+    // Frames come from the block pool: routines start and end all the time, and a steady frame
+    // should not go to the heap for them.
+    static void* operator new(std::size_t size) { return AllocateBlock(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeBlock(frame, size); }
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -91,7 +112,10 @@ class Routine {
   bool Done() const { return !handle_ || handle_.done(); }
 
  private:
+  friend class RoutineTable;
   explicit Routine(std::coroutine_handle<promise_type> h) : handle_(h) {}
+  // The scheduler takes the frame over and destroys it itself.
+  std::coroutine_handle<promise_type> Release() { return std::exchange(handle_, {}); }
   void Reset() { if (handle_) { handle_.destroy(); handle_ = {}; } }
   std::coroutine_handle<promise_type> handle_;
 };

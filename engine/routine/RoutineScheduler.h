@@ -1,4 +1,5 @@
-// RoutineScheduler: the per-object scheduler of routines. Every GameObject has one.
+// RoutineScheduler: the routines of one object. Every GameObject has one; the routines themselves
+// live in the world's RoutineTable, which resumes them (its header gives the order).
 //
 // Wait and cancel rules (each row has a test in tests/engine/RoutineSchedulerTest.cpp):
 //
@@ -18,6 +19,8 @@
 // | Stop(handle)                               | no further step; the handle is done; a finished routine is |
 // |                                            | not affected                                              |
 // | the object is deactivated or destroyed     | every routine is dropped without another step; handles done |
+// | the component that started it is destroyed | it is dropped without another step (the object lives on,  |
+// | (StartCoroutine, named routines)           | its other routines too); handles done                     |
 // | the owning component is disabled           | nothing: routines belong to the object, not the component |
 // | a body deactivates its own object          | its frame is freed after the step returns, never during it |
 //
@@ -25,14 +28,14 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/routine/Routine.h"
 
 namespace engine {
 
+class Component;
 class GameObject;
-class World;
+class RoutineTable;
 
 class RoutineScheduler {
  public:
@@ -41,37 +44,24 @@ class RoutineScheduler {
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
+  // A routine of the object itself: it ends with the object.
   RoutineHandle Start(Routine body);
+  // A routine of one of the object's components: it ends with the object or with `startedBy`.
+  RoutineHandle Start(Routine body, const Component& startedBy);
   void Stop(const RoutineHandle& handle);
   // Drops every routine without running another step of it.
   void DropAll();
-  std::size_t Count() const;
-
-  // Called by the frame loop.
-  void ResumeFrame(World& world);
-  void ResumeEndOfFrame(World& world);
+  // Drops the routines `startedBy` started, without another step.
+  void DropStartedBy(const Component& startedBy);
+  std::size_t Count() const { return count_; }
 
  private:
-  friend class World;
-  struct Entry {
-    Routine body;
-    std::shared_ptr<RoutineState> state;
-    Wait wait;
-    std::uint64_t yieldFrame = 0;
-    double yieldTime = 0, yieldRealTime = 0;
-    bool yieldedAtEndOfFrame = false;
-  };
-  bool Ready(const Entry& e, const World& world, bool endOfFrame) const;
-  void Step(std::size_t index, World& world);
-  void Note(Entry& e, World& world) const;
-  void Compact();
-  void Register();
+  friend class RoutineTable;
+  RoutineTable& Table() const;
 
   GameObject& owner_;
-  std::vector<Entry> entries_;
-  int running_ = 0;         // > 0 while a step of one of our bodies is on the stack
-  bool needsCompact_ = false;
-  std::ptrdiff_t worldSlot_ = -1;
+  std::uint32_t first_ = 0xffffffffu;  // the table's slots of our routines, linked through it
+  std::uint32_t count_ = 0;
 };
 
 }  // namespace engine

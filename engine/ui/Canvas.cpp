@@ -30,13 +30,12 @@ constexpr int kBelowOverlays = -1000000;
 
 // Where an object comes in a depth-first walk of the regular scene, then the persistent one:
 // the order the frame renderer finds the canvases in.
-std::vector<int> HierarchyKey(const Transform& t) {
-  std::vector<int> key;
+void HierarchyKey(const Transform& t, std::vector<int>& key) {
+  key.clear();
   for (const Transform* at = &t; at; at = at->parent()) key.push_back(at->GetSiblingIndex());
   const Scene* scene = t.gameObject().scene();
   key.push_back(scene && scene->kind() == Scene::Kind::Persistent ? 1 : 0);
   std::reverse(key.begin(), key.end());
-  return key;
 }
 
 }  // namespace
@@ -127,25 +126,31 @@ void Canvas::DrawScreen(DrawList& list, Vec2 screenSize) {
     if (g.groups.alpha > 0) g.graphic->PopulateMesh(list, g.groups.alpha);
 }
 
-std::vector<Canvas*> Canvas::RootCanvases(World& world) {
+void Canvas::RootCanvases(World& world, std::vector<Canvas*>& out) {
   struct Keyed {
-    Canvas* canvas;
-    int order;
+    Canvas* canvas = nullptr;
+    int order = 0;
     std::vector<int> key;
   };
-  std::vector<Keyed> found;
+  // Kept from call to call, each entry with the storage of its key (the call runs to its end
+  // without calling out, so one buffer serves every caller).
+  thread_local std::vector<Keyed> found;
+  std::size_t n = 0;
   for (const Ref<Canvas>& r : Live().items()) {
     Canvas* c = r.Get();
-    if (c && &c->world() == &world && c->isActiveAndEnabled() && c->isRootCanvas())
-      found.push_back({c, c->screenOrder(), HierarchyKey(c->transform())});
+    if (!c || &c->world() != &world || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    if (n == found.size()) found.emplace_back();
+    Keyed& k = found[n++];
+    k.canvas = c;
+    k.order = c->screenOrder();
+    HierarchyKey(c->transform(), k.key);
   }
-  std::sort(found.begin(), found.end(), [](const Keyed& a, const Keyed& b) {
+  const auto end = found.begin() + static_cast<std::ptrdiff_t>(n);
+  std::sort(found.begin(), end, [](const Keyed& a, const Keyed& b) {
     return a.order != b.order ? a.order < b.order : a.key < b.key;
   });
-  std::vector<Canvas*> out;
-  out.reserve(found.size());
-  for (const Keyed& k : found) out.push_back(k.canvas);
-  return out;
+  out.clear();
+  for (auto it = found.begin(); it != end; ++it) out.push_back(it->canvas);
 }
 
 void RegisterCanvas(TypeRegistry& r) {

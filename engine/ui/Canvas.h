@@ -65,8 +65,9 @@ class Canvas : public ScreenDrawer {
   int screenOrder() const override;
   void DrawScreen(DrawList& list, Vec2 screenSize) override;
 
-  // The enabled root canvases of `world` on active objects, in drawing order.
-  static std::vector<Canvas*> RootCanvases(World& world);
+  // The enabled root canvases of `world` on active objects, in drawing order, into `out`
+  // (emptied first; a caller that keeps it allocates nothing in a steady frame).
+  static void RootCanvases(World& world, std::vector<Canvas*>& out);
 
  private:
   // The camera a camera or world canvas maps through; null for overlays (and when none).

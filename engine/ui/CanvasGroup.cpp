@@ -15,17 +15,15 @@ GroupState GroupState::Under(const CanvasGroup* g) const {
 }
 
 GroupState ResolveGroups(const Transform& t) {
-  // Collected bottom-up, applied top-down, so ignoreParentGroups resets what lies above it.
-  std::vector<const CanvasGroup*> chain;
+  // Found bottom-up, applied top-down (the groups above first), so ignoreParentGroups resets
+  // what lies above it.
   for (const Transform* at = &t; at; at = at->parent()) {
     const auto* g = at->gameObject().GetComponent<CanvasGroup>();
     if (!g || !g->enabled()) continue;
-    chain.push_back(g);
-    if (g->ignoreParentGroups) break;
+    if (g->ignoreParentGroups || !at->parent()) return GroupState{}.Under(g);
+    return ResolveGroups(*at->parent()).Under(g);
   }
-  GroupState s;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) s = s.Under(*it);
-  return s;
+  return GroupState{};
 }
 
 void RegisterCanvasGroup(TypeRegistry& r) {

@@ -28,7 +28,9 @@ void PrepareCanvas(Canvas& canvas, Vec2 screen) {
 
 void PrepareUi(World& world) {
   const Vec2 screen = world.input().screenSize();
-  for (Canvas* c : Canvas::RootCanvases(world)) PrepareCanvas(*c, screen);
+  thread_local std::vector<Canvas*> canvases;  // reused: preparing a canvas never prepares the UI again
+  Canvas::RootCanvases(world, canvases);
+  for (Canvas* c : canvases) PrepareCanvas(*c, screen);
 }
 
 }  // namespace engine

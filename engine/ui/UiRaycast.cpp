@@ -21,8 +21,10 @@ bool Hits(const UiGraphic& g, Vec3 point) {
 
 template <class Visit>
 void Walk(World& world, Vec2 screen, Visit visit) {
-  std::vector<Canvas*> canvases = Canvas::RootCanvases(world);
-  std::vector<GraphicEntry> graphics;
+  // Reused from walk to walk: a visit only records what it sees, so walks never nest.
+  thread_local std::vector<Canvas*> canvases;
+  thread_local std::vector<GraphicEntry> graphics;
+  Canvas::RootCanvases(world, canvases);
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
     graphics.clear();
     CollectGraphics(**c, graphics);

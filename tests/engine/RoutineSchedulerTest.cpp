@@ -135,6 +135,33 @@ TEST_F(Scheduler, DisablingTheComponentKeepsRoutines) {
   EXPECT_EQ(log.back(), "step1@1");
 }
 
+TEST_F(Scheduler, DestroyingTheStartingComponentDropsItsRoutinesOnly) {
+  // A member-function body reads its component on every step: once the component is freed, a
+  // further step would read freed memory.
+  struct Counter : engine::Component {
+    int steps = 0;
+    Routine Count() {
+      for (;;) {
+        co_yield nullptr;
+        ++steps;
+      }
+    }
+  };
+  auto* gone = g->AddComponent<Counter>();
+  auto* stays = g->AddComponent<Counter>();
+  RoutineHandle a = gone->StartCoroutine(gone->Count());
+  RoutineHandle b = stays->StartCoroutine(stays->Count());
+  RoutineHandle objects = Start({engine::Wait::NextFrame(), engine::Wait::NextFrame()});
+  w.Step();
+  w.world.Destroy(gone);
+  w.Step(2);
+  EXPECT_TRUE(a.IsDone());
+  EXPECT_FALSE(b.IsDone());
+  EXPECT_EQ(stays->steps, 3);
+  EXPECT_EQ(log.back(), "step2@2") << "the object's own routines go on";
+  EXPECT_TRUE(objects.IsDone());
+}
+
 TEST_F(Scheduler, BodyThatDeactivatesItsOwnObject) {
   auto body = [](engine::GameObject* owner, std::vector<std::string>* out) -> Routine {
     co_yield nullptr;

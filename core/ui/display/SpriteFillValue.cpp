@@ -24,10 +24,9 @@ void SpriteFillValue::Awake() {
 
 void SpriteFillValue::Update() {
   if (renderer) {
-    engine::MaterialProperties block;
-    renderer->GetPropertyBlock(block);
-    WriteFill(block, horizontalFillValue, verticalFillValue);
-    renderer->SetPropertyBlock(block);
+    renderer->GetPropertyBlock(block_);
+    WriteFill(block_, horizontalFillValue, verticalFillValue);
+    renderer->SetPropertyBlock(block_);
   } else if (graphic) {
     // A graphic drawn with the default material gets one of its own to carry the parameters.
     if (!graphic->material()) graphic->SetMaterial(engine::Material::Create("UI/Default"));

@@ -7,6 +7,7 @@
 #include "engine/base/Math.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 class Graphic;
@@ -30,6 +31,9 @@ class SpriteFillValue : public engine::Behaviour {
   void SetHorizontalFill(float value);
   void SetVerticalFill(float value);
   void SetVerticalTo(float value);
+
+ private:
+  engine::MaterialProperties block_;  // the renderer's block, copied into storage kept frame to frame
 };
 
 void RegisterSpriteFillValue(engine::TypeRegistry& registry);

@@ -177,6 +177,28 @@ TEST_F(NamedRoutines, WaitForHandleResumesWhenTheNamedRoutineEnds) {
   EXPECT_EQ(log, std::vector<std::string>{"resumed"});
 }
 
+// A named routine whose body is a member function goes with its component, not only with the
+// object: a further step would read the freed component.
+TEST_F(NamedRoutines, DestroyingTheComponentAloneDropsItsNamedRoutines) {
+  struct Ticker : RoutinesBase {
+    int ticks = 0;
+    engine::Routine Tick() {
+      for (;;) {
+        co_yield nullptr;
+        ++ticks;
+      }
+    }
+  };
+  auto* t = g->AddComponent<Ticker>();
+  engine::RoutineHandle h = t->StartRoutine("tick", t->Tick(), Note("end"));
+  r->StartRoutine("other", Frames(3, &log));
+  w.Step();
+  w.world.Destroy(t);
+  w.Step(3);
+  EXPECT_TRUE(h.IsDone()) << "whoever waits on it goes on";
+  EXPECT_EQ(log, (std::vector<std::string>{"tick", "tick", "tick"})) << "no callback; the other component's routine runs on";
+}
+
 // A body that stops its own name and starts it anew in the same step: the old record ends with
 // its one end action, and the new one stays listed and runs.
 TEST_F(NamedRoutines, BodyRestartingItsOwnNameKeepsTheNewRecord) {

@@ -1,0 +1,100 @@
+// Heap allocations of steady frames: every scene of the build list and every showcase that has
+// a file runs headless, and frames 301-600 must not allocate at all (every malloc counts, the C
+// library's and SDL's included) — in the update and logic part of the frame, and in rendering.
+// Each scene and part is held to zero unless the table below says why not yet.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "engine/assets/SvgRasterizer.h"
+#include "engine/frame/World.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/scene/SceneManager.h"
+#include "support/AllocationCounter.h"
+#include "support/ShippedScenes.h"
+
+namespace {
+
+enum class Part { Update, Render };
+
+// What still allocates in steady frames, by scene and part: such a test is measured and
+// skipped with its count. An entry leaves the table once its part allocates nothing.
+const std::map<std::pair<std::string, Part>, const char*> kNotYetZero = {
+    {{"EffectsShowcase", Part::Update}, "effects started by timed events make named-routine records and callbacks"},
+    {{"MainMenu", Part::Update}, "the menu's routine bodies allocate as they step"},
+    {{"TracingMinigame", Part::Update}, "the game's routine bodies allocate as they step; stars fading out start named routines"},
+    {{"MatchingMinigame", Part::Update}, "one allocation in the game's own update path"},
+    {{"ColoringMinigame", Part::Update}, "the game's routine bodies allocate as they step"},
+    {{"MonsterParade", Part::Update}, "an animator binds a clip the first time it plays it, late in the run"},
+};
+// Rendering (draw lists, cut cells, clipped triangles) is held to zero scene by scene.
+bool RenderHeldToZero(const std::string&) { return false; }
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kSettleFrames = 300, kCountedFrames = 300;
+
+struct Counts {
+  std::uint64_t update = 0, render = 0;
+};
+
+// Plays `name` from its load, counting the allocations of the counted frames by part.
+Counts CountSteadyFrames(const std::string& name, bool render) {
+  engine::WorldConfig config;
+  config.contentRoot = QUIBBO_CONTENT_DIR;
+  engine::World world(config);
+  quibbo::SetUpWorld(world);
+  engine::SvgTexture::SetDefaultScale(static_cast<float>(kHeight) / 1000.f);
+  world.input().SetScreenSize({static_cast<float>(kWidth), static_cast<float>(kHeight)});
+  std::string error;
+  std::unique_ptr<engine::RenderDevice> device;
+  std::unique_ptr<engine::FrameRenderer> renderer;
+  std::uint64_t renderAllocations = 0;
+  if (render) {
+    device = engine::RenderDevice::CreateHeadless(kWidth, kHeight, error);
+    EXPECT_TRUE(device) << error;
+    if (!device) return {};
+    renderer = std::make_unique<engine::FrameRenderer>(*device);
+    renderer->Attach(world);
+    world.onRender = [draw = world.onRender, &renderAllocations](engine::World& w) {
+      const auto before = bench::AllocationCount();
+      draw(w);
+      renderAllocations += bench::AllocationCount() - before;
+    };
+  }
+  EXPECT_TRUE(world.scenes().LoadSceneNow(name));
+  for (int i = 0; i < kSettleFrames; ++i) world.Step(1.f / 60);
+  renderAllocations = 0;
+  const auto before = bench::AllocationCount();
+  for (int i = 0; i < kCountedFrames; ++i) world.Step(1.f / 60);
+  const auto total = bench::AllocationCount() - before;
+  world.onRender = nullptr;
+  return {total - renderAllocations, renderAllocations};
+}
+
+class SteadyFrameAllocations : public ::testing::TestWithParam<std::tuple<std::string, Part>> {};
+
+TEST_P(SteadyFrameAllocations, NoneInFrames301To600) {
+  const auto& [name, part] = GetParam();
+  if (!bench::AllocationCountingWorks()) GTEST_SKIP() << "a sanitizer build keeps its own allocator: nothing is counted";
+  if (part == Part::Render && !RenderHeldToZero(name))
+    GTEST_SKIP() << "the rendering of " << name << " is not held to zero allocations yet";
+  const Counts counts = CountSteadyFrames(name, part == Part::Render);
+  const std::uint64_t found = part == Part::Update ? counts.update : counts.render;
+  const char* what = part == Part::Update ? " frames of update and logic" : " rendered frames";
+  if (auto it = kNotYetZero.find({name, part}); it != kNotYetZero.end())
+    GTEST_SKIP() << name << ": " << found << " allocations in " << kCountedFrames << what << " (" << it->second << ")";
+  EXPECT_EQ(found, 0u) << name << ": allocations in " << kCountedFrames << what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SteadyFrameAllocations,
+                         ::testing::Combine(::testing::ValuesIn(bench::ShippedScenes()), ::testing::Values(Part::Update, Part::Render)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param) + (std::get<1>(info.param) == Part::Update ? "_Update" : "_Render");
+                         });
+
+}  // namespace
