@@ -9,8 +9,7 @@
 #include "app/demo/SandboxSpin.h"
 #include "app/demo/SandboxTap.h"
 #include "core/CoreTypes.h"
-#include "data/DataAssets.h"
-#include "data/VfxDataReader.h"
+#include "data/DataTypes.h"
 #include "games/GamesTypes.h"
 #include "engine/frame/World.h"
 #include "engine/registry/TypeRegistry.h"
@@ -46,8 +45,7 @@ const std::vector<std::string>& Showcases() {
 void SetUpWorld(engine::World& world) {
   engine::RegisterEngineTypes(world);
   RegisterCoreTypes(world.types());
-  RegisterDataAssets(world.assets());
-  RegisterVfxDataLoader(world.assets());
+  RegisterDataTypes(world.assets());
   RegisterShellTypes(world.types());
   RegisterGamesTypes(world.types());
   RegisterAppTypes(world.types());

@@ -18,7 +18,9 @@
 
 namespace {
 std::atomic<std::uint64_t> gAllocations{0};
+#if QUIBBO_COUNT_ALLOCATIONS
 inline void Count() { gAllocations.fetch_add(1, std::memory_order_relaxed); }
+#endif
 }  // namespace
 
 namespace bench {

@@ -7,6 +7,7 @@ namespace engine {
 
 inline constexpr float kDegToRad = 0.01745329252f;
 inline constexpr float kRadToDeg = 57.29578f;
+inline constexpr float kTwoPi = 6.2831853f;
 
 struct Vec2 {
   float x = 0, y = 0;
@@ -91,6 +92,8 @@ struct Mat34 {
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+// The z of the 3D cross product: positive when b turns counter-clockwise from a.
+constexpr float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 inline bool Approximately(float a, float b) { return std::fabs(a - b) < 1e-5f * std::fmax(1.f, std::fmax(std::fabs(a), std::fabs(b))); }
 
 }  // namespace engine

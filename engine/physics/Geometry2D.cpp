@@ -6,7 +6,6 @@
 
 namespace engine::geometry2d {
 namespace {
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 }  // namespace
 
 bool PointInPolygon(const std::vector<Vec2>& path, Vec2 p) {

@@ -12,7 +12,6 @@ namespace {
 using Corner = CellCutScratch::Corner;
 using Outline = std::vector<Corner>;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 float At(Vec2 p, int axis) { return axis == 0 ? p.x : p.y; }
 Vec2 Make(int axis, float onAxis, float other) { return axis == 0 ? Vec2{onAxis, other} : Vec2{other, onAxis}; }
 

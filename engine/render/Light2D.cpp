@@ -8,21 +8,21 @@
 
 namespace engine {
 namespace {
-std::vector<Light2D*>& Enabled() {
+std::vector<Light2D*>& EnabledLights() {
   static std::vector<Light2D*> lights;
   return lights;
 }
 }  // namespace
 
-void Light2D::OnEnable() { Enabled().push_back(this); }
+void Light2D::OnEnable() { EnabledLights().push_back(this); }
 void Light2D::OnDisable() {
-  auto& v = Enabled();
+  auto& v = EnabledLights();
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
 Color Light2D::GlobalOf(const World& world) {
   Color c = Color::White();
-  for (const Light2D* l : Enabled())
+  for (const Light2D* l : EnabledLights())
     if (&l->world() == &world) {
       const float i = std::max(0.f, l->intensity);
       c = c * Color{l->color.r * i, l->color.g * i, l->color.b * i, 1};

@@ -15,7 +15,6 @@
 namespace engine {
 namespace {
 
-constexpr float kTwoPi = 6.2831853f;
 
 struct Params {
   const Material* material;

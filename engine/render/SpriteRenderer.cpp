@@ -17,7 +17,6 @@ struct engine::EnumNames<engine::SpriteDrawMode> {
 
 namespace engine {
 namespace {
-Vec2 Xy(Vec3 v) { return {v.x, v.y}; }
 }  // namespace
 
 Vec2 SpriteRenderer::size() const {
@@ -49,9 +48,9 @@ void SpriteRenderer::Draw(DrawList& list) const {
   const Vec2 sz = size();
   q.origin = {-sprite->pivot.x * sz.x, -sprite->pivot.y * sz.y};
   const Mat34& m = transform().LocalToWorld();
-  q.origin = Xy(m.MultiplyPoint({q.origin.x, q.origin.y, 0}));
-  q.axisX = Xy(m.MultiplyVector({sz.x, 0, 0}));
-  q.axisY = Xy(m.MultiplyVector({0, sz.y, 0}));
+  q.origin = m.MultiplyPoint({q.origin.x, q.origin.y, 0}).xy();
+  q.axisX = m.MultiplyVector({sz.x, 0, 0}).xy();
+  q.axisY = m.MultiplyVector({0, sz.y, 0}).xy();
   q.color = color;
   q.flipX = flipX;
   q.flipY = flipY;

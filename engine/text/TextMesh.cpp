@@ -25,7 +25,6 @@ struct engine::EnumNames<engine::HorizontalAlign> {
 
 namespace engine {
 namespace {
-Vec2 Xy(Vec3 v) { return {v.x, v.y}; }
 // The anchor's place in the box, 0..1 from the bottom left.
 Vec2 AnchorPoint(TextAnchor a) {
   const int i = static_cast<int>(a);
@@ -68,9 +67,9 @@ void TextMesh::Draw(DrawList& list) const {
   const Vec2 lo{-anchor.x * size.x, -anchor.y * size.y};
   const Mat34& m = transform().LocalToWorld();
   MaterialQuad q;
-  q.origin = Xy(m.MultiplyPoint({lo.x, lo.y, 0}));
-  q.axisX = Xy(m.MultiplyVector({size.x, 0, 0}));
-  q.axisY = Xy(m.MultiplyVector({0, size.y, 0}));
+  q.origin = m.MultiplyPoint({lo.x, lo.y, 0}).xy();
+  q.axisX = m.MultiplyVector({size.x, 0, 0}).xy();
+  q.axisY = m.MultiplyVector({0, size.y, 0}).xy();
   q.texture = img->texture.get();
   q.color = color;
   DrawMaterialQuad(list, q, sharedMaterial_.get(), block_.empty() ? nullptr : &block_);

@@ -164,7 +164,7 @@ SDL_Surface* Compose(const std::vector<Line>& lines, const Fonts& fonts, Horizon
 
 // Written into `k`, whose memory is kept from call to call: a text drawn every frame is looked
 // up without an allocation.
-void Key(const std::string& text, const TextStyle& s, std::string& k) {
+void CacheKey(const std::string& text, const TextStyle& s, std::string& k) {
   k.assign(text);
   k += '\x1f';
   char style[160];
@@ -243,7 +243,7 @@ std::shared_ptr<TextImage> TextService::Build(const std::string& text, const Tex
 }
 
 std::shared_ptr<const TextImage> TextService::Render(const std::string& text, const TextStyle& style) {
-  Key(text, style, key_);
+  CacheKey(text, style, key_);
   const std::string& key = key_;
   if (auto it = cache_.find(key); it != cache_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);

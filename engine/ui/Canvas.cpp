@@ -20,7 +20,7 @@
 namespace engine {
 namespace {
 
-LiveList<Canvas>& Live() {
+LiveList<Canvas>& LiveCanvases() {
   static LiveList<Canvas> live;
   return live;
 }
@@ -43,12 +43,12 @@ void HierarchyKey(const Transform& t, std::vector<int>& key) {
 void Canvas::Awake() { EnsureRectTransform(gameObject()); }
 
 void Canvas::OnEnable() {
-  Live().Add(this);
+  LiveCanvases().Add(this);
   FitToScreen(world().input().screenSize());
   EventSystem::Ensure(world());
 }
 
-void Canvas::OnDisable() { Live().Remove(this); }
+void Canvas::OnDisable() { LiveCanvases().Remove(this); }
 
 bool Canvas::isRootCanvas() const { return &rootCanvas() == this; }
 
@@ -136,7 +136,7 @@ void Canvas::RootCanvases(World& world, std::vector<Canvas*>& out) {
   // without calling out, so one buffer serves every caller).
   thread_local std::vector<Keyed> found;
   std::size_t n = 0;
-  for (const Ref<Canvas>& r : Live().items()) {
+  for (const Ref<Canvas>& r : LiveCanvases().items()) {
     Canvas* c = r.Get();
     if (!c || &c->world() != &world || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
     if (n == found.size()) found.emplace_back();

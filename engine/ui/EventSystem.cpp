@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-LiveList<EventSystem>& Live() {
+LiveList<EventSystem>& LiveEventSystems() {
   static LiveList<EventSystem> live;
   return live;
 }
@@ -35,7 +35,7 @@ bool IsAncestorOrSelf(GameObject* ancestor, GameObject* g) {
 }  // namespace
 
 EventSystem* EventSystem::Current(World& world) {
-  for (const Ref<EventSystem>& r : Live().items())
+  for (const Ref<EventSystem>& r : LiveEventSystems().items())
     if (EventSystem* e = r.Get(); e && &e->world() == &world && e->isActiveAndEnabled()) return e;
   return nullptr;
 }
@@ -46,10 +46,10 @@ EventSystem* EventSystem::Ensure(World& world) {
   return g->AddComponent<EventSystem>();
 }
 
-void EventSystem::OnEnable() { Live().Add(this); }
+void EventSystem::OnEnable() { LiveEventSystems().Add(this); }
 
 void EventSystem::OnDisable() {
-  Live().Remove(this);
+  LiveEventSystems().Remove(this);
   // Presses in flight end without up or click: their objects may be going away with us.
   pointers_.clear();
 }

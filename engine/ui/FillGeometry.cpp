@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr float kTwoPi = 6.2831853f;
 
 // Where a ray from `c` (inside or on the square) in direction `d` leaves the square.
 Vec2 Exit(Vec2 c, Vec2 d) {

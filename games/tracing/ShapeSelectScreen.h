@@ -32,6 +32,7 @@ class ShapeSelectScreen : public MenuScreen {
   std::map<std::string, std::vector<const ShapeData*>> shapesByTags;  // into `data`, asset order
 
   void Awake() override;
+  using MenuScreen::Open;
   void Open(const std::string& tag);
   // Called by a tile.
   void Tapped(const std::string& tag, int index);

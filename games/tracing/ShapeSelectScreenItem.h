@@ -22,6 +22,7 @@ class ShapeSelectScreenItem : public WidgetBase {
   int shapeIndex = 0;
 
   ShapeSelectScreenItem* SetData(const ShapeData& data, int index);
+  using WidgetBase::Show;
   void Show(const std::string& tag);
   void SetActive(bool state) override;
   void OnTap();

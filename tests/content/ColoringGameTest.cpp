@@ -21,6 +21,7 @@
 #include "games/coloring/ColoringMarker.h"
 #include "games/coloring/ColoringShape.h"
 #include "games/coloring/ColoringShapePiece.h"
+#include "support/HeardClips.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -104,12 +105,7 @@ class ColoringGame : public ::testing::Test {
       n += line.find(text) != std::string::npos && line.find(also) != std::string::npos;
     return n;
   }
-  std::vector<std::string> ClipsSince(std::size_t from) const {
-    std::vector<std::string> out;
-    const auto plays = recorder->Plays();
-    for (std::size_t i = from; i < plays.size(); ++i) out.push_back(plays[i].clip);
-    return out;
-  }
+  std::vector<std::string> ClipsSince(std::size_t from) const { return test::ClipsSince(*recorder, from); }
   static int Count(const std::vector<std::string>& clips, const std::string& prefix) {
     return static_cast<int>(std::count_if(clips.begin(), clips.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
   }

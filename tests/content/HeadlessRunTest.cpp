@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kWidth = 320, kHeight = 180, kFrames = 40;
-constexpr float kFrame = 0.05f;
+constexpr float kFrameTime = 0.05f;
 
 // The last frame of a run of `scene`, drawn every frame or only at the end.
 SDL_Surface* LastPicture(const std::string& scene, bool everyFrame) {
@@ -35,12 +35,12 @@ SDL_Surface* LastPicture(const std::string& scene, bool everyFrame) {
   EXPECT_TRUE(w->scenes().LoadSceneNow(scene)) << scene;
   if (everyFrame) {
     renderer.Attach(*w);
-    for (int i = 0; i < kFrames; ++i) w->Step(kFrame);
+    for (int i = 0; i < kFrames; ++i) w->Step(kFrameTime);
     w->onRender = nullptr;
   } else {
     engine::HeadlessRun run;
     run.frames = kFrames;
-    run.frameSeconds = kFrame;
+    run.frameSeconds = kFrameTime;
     run.keepLastPicture = true;
     engine::RunHeadless(*w, renderer, run);
   }

@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "games/memory/MatchingAppPiece.h"
 #include "games/memory/MemoryMinigameScreen.h"
+#include "support/HeardClips.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -74,12 +75,7 @@ class MemoryGame : public ::testing::Test {
       if (auto* star = t->gameObject().GetComponent<quibbo::MatchingAppStarVfx>(); star && star->isActive) ++n;
     return n;
   }
-  std::vector<std::string> ClipsSince(std::size_t from) const {
-    std::vector<std::string> out;
-    const auto plays = recorder->Plays();
-    for (std::size_t i = from; i < plays.size(); ++i) out.push_back(plays[i].clip);
-    return out;
-  }
+  std::vector<std::string> ClipsSince(std::size_t from) const { return test::ClipsSince(*recorder, from); }
   static bool Has(const std::vector<std::string>& clips, const std::string& prefix) {
     return std::any_of(clips.begin(), clips.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
   }

@@ -1,6 +1,8 @@
 // The headless test world.
 #include "support/TestWorld.h"
 
+#include <fstream>
+
 namespace test {
 
 namespace {
@@ -22,6 +24,11 @@ engine::GameObject* TestWorld::Make(const std::string& name, engine::GameObject*
   engine::GameObject* g = world.CreateGameObject(name);
   if (parent) g->transform().SetParent(&parent->transform(), false);
   return g;
+}
+
+void WriteFile(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << text;
 }
 
 LogCapture::LogCapture() : sink_([this](engine::LogLevel, const std::string& m) { lines_.push_back(m); }) {}

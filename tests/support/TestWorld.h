@@ -25,6 +25,9 @@ class TestWorld {
   engine::World world;
 };
 
+// Writes `text` to `file`, making its folders (for tests that build a content folder).
+void WriteFile(const std::filesystem::path& file, const std::string& text);
+
 // Collects every message logged while it lives.
 class LogCapture {
  public:

@@ -6,6 +6,7 @@
 #include "app/shell/GameManager.h"
 #include "app/shell/ProductInfo.h"
 #include "core/ui/controls/ButtonExtended.h"
+#include "app/GameSetup.h"
 #include "core/vfx/GameWorld.h"
 #include "engine/platform/RecordingPlatform.h"
 #include "engine/ui/Text.h"
@@ -34,7 +35,7 @@ class AboutUsScreenTest : public ::testing::Test {
   }
 
   engine::RecordingPlatform platform;
-  test::GameWorld g;
+  test::GameWorld g{1234, QUIBBO_CONTENT_DIR, quibbo::SetUpWorld};
 };
 
 TEST_F(AboutUsScreenTest, StoredPlainAddressesAreShownAndMailedOthersGiveWayToTheBuiltInOnes) {

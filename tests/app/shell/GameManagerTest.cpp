@@ -7,6 +7,7 @@
 #include "app/shell/ShapeProgress.h"
 #include "core/characters/TouchInput.h"
 #include "core/util/Utils.h"
+#include "app/GameSetup.h"
 #include "core/vfx/GameWorld.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/frame/EventLog.h"
@@ -45,7 +46,7 @@ class GameManagerTest : public ::testing::Test {
   Vec2 Screen(Vec2 world) { return camera->WorldToScreenPoint({world.x, world.y, 0}).xy(); }
   void Push(T type, int finger, Vec2 at) { g.w->input().Push({type, finger, at, engine::Key::Unknown}); }
 
-  test::GameWorld g;
+  test::GameWorld g{1234, QUIBBO_CONTENT_DIR, quibbo::SetUpWorld};
   engine::Camera* camera = g.MainCamera({1920, 1080});
   std::vector<std::string> taps;
 };
@@ -199,7 +200,7 @@ TEST(GameManagerUrls, OnlyMailLinksAndTheTwoWebPagesLeaveTheGame) {
 
 TEST(GameManagerShare, TheShareTextNamesTheAppItsSloganAndTheStoreLink) {
   engine::RecordingPlatform platform;
-  test::GameWorld g;
+  test::GameWorld g{1234, QUIBBO_CONTENT_DIR, quibbo::SetUpWorld};
   auto* manager = g.w.Make("GameManager")->AddComponent<GameManager>();
   manager->Share();
   ASSERT_EQ(platform.shares.size(), 1u);

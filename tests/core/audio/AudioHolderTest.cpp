@@ -2,7 +2,10 @@
 // narration language, the mixer's volumes, and background tracks with their fades.
 #include <gtest/gtest.h>
 
-#include "app/GameSetup.h"
+#include "core/CoreTypes.h"
+#include "data/DataTypes.h"
+#include "engine/EngineTypes.h"
+#include "engine/registry/TypeRegistry.h"
 #include "core/audio/AudioHolder.h"
 #include "core/audio/TestClips.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -248,7 +251,9 @@ TEST_F(AudioHolderTest, TracksOfOneKeyAreStoppedFirstStartedFirst) {
 TEST(AudioHolderScene, ThePlayerComesUpFromSceneDataWithTheRepositoryLibraries) {
   engine::ScopedAudioBackend backend(std::make_unique<engine::RecordingAudioBackend>());
   test::TestWorld w;
-  quibbo::SetUpWorld(w.world);
+  engine::RegisterEngineTypes(w.world);
+  quibbo::RegisterCoreTypes(w->types());
+  quibbo::RegisterDataTypes(w->assets());
   std::string why;
   const engine::Json scene = engine::ParseJson(R"({ "objects": [ { "name": "Audio", "components": [
       { "type": "AudioSource" },

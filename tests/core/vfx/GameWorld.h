@@ -1,6 +1,7 @@
-// GameWorld: a headless test world set up as the game sets up every world (all layers' types, the
-// data loaders, the build list), with scene text built into the running scene or kept as
-// dormant templates, and a main camera on a screen of a chosen size.
+// GameWorld: a headless test world with the layers the toolkit's tests need registered as the
+// game registers them (the engine's and the toolkit's types, the data readers), with scene text
+// built into the running scene or kept as dormant templates, and a main camera on a screen of a
+// chosen size.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSetup.h"
+#include "core/CoreTypes.h"
+#include "data/DataTypes.h"
+#include "engine/EngineTypes.h"
+#include "engine/registry/TypeRegistry.h"
 #include "engine/registry/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneLoader.h"
@@ -16,10 +20,20 @@
 
 namespace test {
 
+// The engine's, the toolkit's and the data layer's registrations.
+inline void RegisterToolkitLayers(engine::World& world) {
+  engine::RegisterEngineTypes(world);
+  quibbo::RegisterCoreTypes(world.types());
+  quibbo::RegisterDataTypes(world.assets());
+}
+
 struct GameWorld {
-  explicit GameWorld(std::uint32_t seed = 1234, std::filesystem::path content = QUIBBO_CONTENT_DIR)
+  using SetUp = void (*)(engine::World&);
+  // Suites of higher layers pass their own set-up (the app's: quibbo::SetUpWorld).
+  explicit GameWorld(std::uint32_t seed = 1234, std::filesystem::path content = QUIBBO_CONTENT_DIR,
+                     SetUp setUp = &RegisterToolkitLayers)
       : w(seed, std::move(content)) {
-    quibbo::SetUpWorld(w.world);
+    setUp(w.world);
   }
 
   // The roots of `text` ({"objects": [...]}), dormant in the template scene.

@@ -31,18 +31,15 @@ struct Lamp : engine::Component {
   }
 };
 
-void WriteText(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file) << text;
-}
+using test::WriteFile;
 
 struct AnimationContent {
   fs::path root = fs::temp_directory_path() / ("quibbo_anim_" + std::to_string(::getpid()));
   AnimationContent() {
-    WriteText(root / "animation/Idle.anim.json", R"({ "loop": true, "length": 2,
+    WriteFile(root / "animation/Idle.anim.json", R"({ "loop": true, "length": 2,
       "curves": [ { "property": "Transform.localPosition.y", "keys": [[0, 0], [1, 1], [2, 0]] } ],
       "events": [ { "time": 1, "method": "Lamp.Ping", "arg": 1 } ] })");
-    WriteText(root / "animation/Extra.anim.json", R"({
+    WriteFile(root / "animation/Extra.anim.json", R"({
       "curves": [
         { "property": "Transform.localEulerAngles", "keys": [[0, [0, 0, 0]], [1, [0, 0, 90]]] },
         { "path": "Bulb", "property": "Lamp.level", "interpolation": "smooth", "keys": [[0, 0], [1, 1]] },
@@ -50,7 +47,7 @@ struct AnimationContent {
         { "path": "Bulb", "property": "Lamp.word", "keys": [[0, "off"], [0.5, "on"]] },
         { "path": "Bulb", "property": "GameObject.active", "keys": [[0, true], [0.8, false]] } ],
       "events": [ { "time": 0, "method": "Lamp.Ping", "arg": 10 }, { "time": 1, "method": "Lamp.Ping", "arg": 11 } ] })");
-    WriteText(root / "animation/Quibbo.controller.json", R"({
+    WriteFile(root / "animation/Quibbo.controller.json", R"({
       "defaultState": "Idle", "triggers": ["play", "wave"],
       "states": [ { "name": "Idle", "clip": "animation/Idle.anim.json" },
                   { "name": "Extra", "clip": "animation/Extra.anim.json", "speed": 2 },
@@ -60,21 +57,21 @@ struct AnimationContent {
                        { "from": "Extra", "to": "Idle", "exitTime": 1 },
                        { "from": "Animation", "to": "Idle", "exitTime": 1 } ] })");
     const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="#f80"/></svg>)";
-    WriteText(root / "art/open.svg", svg);
-    WriteText(root / "art/shut.svg", svg);
-    WriteText(root / "animation/Blink.anim.json", R"({ "curves": [ { "path": "Bulb", "property": "SpriteRenderer.sprite",
+    WriteFile(root / "art/open.svg", svg);
+    WriteFile(root / "art/shut.svg", svg);
+    WriteFile(root / "animation/Blink.anim.json", R"({ "curves": [ { "path": "Bulb", "property": "SpriteRenderer.sprite",
       "keys": [[0, "art/open.svg"], [0.5, "art/shut.svg"], [0.6, "art/open.svg"]] } ] })");
     // Broken files, each with the place its message must name.
-    WriteText(root / "animation/Syntax.anim.json", R"({ "curves": [ )");
-    WriteText(root / "animation/NoType.anim.json", R"({ "curves": [ { "property": "Lampp.level", "keys": [[0, 1]] } ] })");
-    WriteText(root / "animation/NoField.anim.json", R"({ "curves": [ { "property": "Lamp.levels", "keys": [[0, 1]] } ] })");
-    WriteText(root / "animation/Backwards.anim.json", R"({ "curves": [ { "property": "Lamp.level", "keys": [[1, 1], [0, 0]] } ] })");
-    WriteText(root / "animation/Mixed.anim.json", R"({ "curves": [ { "property": "Lamp.level", "keys": [[0, 1], [1, "x"]] } ] })");
-    WriteText(root / "animation/Axis.anim.json", R"({ "curves": [ { "property": "Transform.localScale.w", "keys": [[0, 1]] } ] })");
-    WriteText(root / "animation/NoMethod.anim.json", R"({ "events": [ { "time": 0, "method": "Lamp.Pong" } ] })");
-    WriteText(root / "animation/BadClip.controller.json", R"({ "states": [ { "name": "A", "clip": "animation/NoField.anim.json" } ] })");
-    WriteText(root / "animation/BadTo.controller.json", R"({ "states": [ { "name": "A" } ], "transitions": [ { "from": "A", "to": "B", "exitTime": 1 } ] })");
-    WriteText(root / "animation/BadTrigger.controller.json", R"({ "states": [ { "name": "A" } ], "transitions": [ { "from": "A", "to": "A", "trigger": "go" } ] })");
+    WriteFile(root / "animation/Syntax.anim.json", R"({ "curves": [ )");
+    WriteFile(root / "animation/NoType.anim.json", R"({ "curves": [ { "property": "Lampp.level", "keys": [[0, 1]] } ] })");
+    WriteFile(root / "animation/NoField.anim.json", R"({ "curves": [ { "property": "Lamp.levels", "keys": [[0, 1]] } ] })");
+    WriteFile(root / "animation/Backwards.anim.json", R"({ "curves": [ { "property": "Lamp.level", "keys": [[1, 1], [0, 0]] } ] })");
+    WriteFile(root / "animation/Mixed.anim.json", R"({ "curves": [ { "property": "Lamp.level", "keys": [[0, 1], [1, "x"]] } ] })");
+    WriteFile(root / "animation/Axis.anim.json", R"({ "curves": [ { "property": "Transform.localScale.w", "keys": [[0, 1]] } ] })");
+    WriteFile(root / "animation/NoMethod.anim.json", R"({ "events": [ { "time": 0, "method": "Lamp.Pong" } ] })");
+    WriteFile(root / "animation/BadClip.controller.json", R"({ "states": [ { "name": "A", "clip": "animation/NoField.anim.json" } ] })");
+    WriteFile(root / "animation/BadTo.controller.json", R"({ "states": [ { "name": "A" } ], "transitions": [ { "from": "A", "to": "B", "exitTime": 1 } ] })");
+    WriteFile(root / "animation/BadTrigger.controller.json", R"({ "states": [ { "name": "A" } ], "transitions": [ { "from": "A", "to": "A", "trigger": "go" } ] })");
   }
   ~AnimationContent() { fs::remove_all(root); }
 };

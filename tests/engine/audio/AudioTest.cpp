@@ -38,10 +38,7 @@ void WriteWav(const fs::path& file, int rate, int channels, int frames) {
   for (std::uint32_t i = 0; i < bytes / 2; ++i) u16(static_cast<std::uint16_t>((i * 37) & 0x3fff));
 }
 
-void WriteText(const fs::path& file, const std::string& text) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file) << text;
-}
+using test::WriteFile;
 
 // A content folder of its own: a few clips, a mixer, and broken files.
 struct AudioContent {
@@ -52,13 +49,13 @@ struct AudioContent {
     WriteWav(root / "audio/blip.wav", 44100, 2, 11025);   // 0.25 s
     WriteWav(root / "audio/long.wav", 11025, 1, 22050);   // 2 s
     fs::copy_file(kFixtures / "tone_half.ogg", root / "audio/tone_half.ogg", fs::copy_options::overwrite_existing);
-    WriteText(root / "audio/broken.ogg", "not a sound at all");
-    WriteText(root / "audio/Game.mixer.json", R"({ "groups": [
+    WriteFile(root / "audio/broken.ogg", "not a sound at all");
+    WriteFile(root / "audio/Game.mixer.json", R"({ "groups": [
       { "name": "Master", "parameter": "MasterVolume",
         "children": [ { "name": "Sfx", "parameter": "SfxVolume" },
                       { "name": "Audio", "parameter": "AudioVolume", "children": [ { "name": "Music" } ] } ] } ] })");
-    WriteText(root / "audio/NoName.mixer.json", R"({ "groups": [ { "name": "Master", "children": [ { "parameter": "X" } ] } ] })");
-    WriteText(root / "audio/Syntax.mixer.json", R"({ "groups": [ )");
+    WriteFile(root / "audio/NoName.mixer.json", R"({ "groups": [ { "name": "Master", "children": [ { "parameter": "X" } ] } ] })");
+    WriteFile(root / "audio/Syntax.mixer.json", R"({ "groups": [ )");
   }
   ~AudioContent() { fs::remove_all(root); }
 };
@@ -225,7 +222,7 @@ TEST_F(Audio, ABrokenClipOrMixerNamesItsFile) {
 }
 
 TEST_F(Audio, ASourceComesFromSceneDataWithItsMixerGroup) {
-  WriteText(content.root / "scenes/AudioScene.json", R"({ "objects": [ { "name": "Player", "components": [
+  WriteFile(content.root / "scenes/AudioScene.json", R"({ "objects": [ { "name": "Player", "components": [
       { "type": "AudioSource", "clip": "audio/loop.wav", "loop": true, "volume": 0.5, "playOnAwake": true,
         "outputAudioMixerGroup": { "mixer": "audio/Game.mixer.json", "group": "Sfx" } } ] } ] })");
   w->scenes().SetBuildList({"AudioScene"});

@@ -7,17 +7,10 @@
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
+using test::Rgb;
 
-Rgb PixelAt(SDL_Surface* s, int x, int yFromBottom) {
-  const int y = s->h - 1 - yFromBottom;
-  const Uint32 p = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-  Uint8 r, g, b;
-  SDL_GetRGB(p, s->format, &r, &g, &b);
-  return {r, g, b};
-}
+// The world's y points up: rows are counted from the bottom here.
+Rgb PixelFromBottom(SDL_Surface* s, int x, int yFromBottom) { return test::PixelAt(s, x, s->h - 1 - yFromBottom); }
 
 class HeadlessFrame : public ::testing::Test {
  protected:
@@ -40,7 +33,7 @@ TEST_F(HeadlessFrame, DrawsSpritesWhereTheyAreOverTheBackground) {
   f.AddSprite("Missing", f.w->assets().Load<engine::Sprite>("art/nowhere.svg"), {5, 0, 0});
   SDL_Surface* s = Frame();
   ASSERT_TRUE(s);
-  const Rgb centre = PixelAt(s, 100, 50), corner = PixelAt(s, 5, 5), placeholder = PixelAt(s, 150, 50);
+  const Rgb centre = PixelFromBottom(s, 100, 50), corner = PixelFromBottom(s, 5, 5), placeholder = PixelFromBottom(s, 150, 50);
   EXPECT_GT(centre.r, 200);
   EXPECT_LT(centre.b, 50);
   EXPECT_LT(corner.r, 50);
@@ -53,9 +46,9 @@ TEST_F(HeadlessFrame, BlurSpreadsASharpEdge) {
   f.camera->backgroundColor = {0, 0, 0, 1};
   auto* r = f.AddSprite("White", test::FlatSprite(255, 255, 255), {-5, 0, 0});
   r->SetSize({10, 20});  // the left half of the view white, the right half black
-  const Rgb sharp = PixelAt(Frame(), 104, 50);
+  const Rgb sharp = PixelFromBottom(Frame(), 104, 50);
   f.camera->gameObject().AddComponent<engine::CameraBlur>()->interpolation = 1;
-  const Rgb blurred = PixelAt(Frame(), 104, 50);
+  const Rgb blurred = PixelFromBottom(Frame(), 104, 50);
   EXPECT_LT(sharp.r, 10);
   EXPECT_GT(blurred.r, 20);
 }
@@ -70,7 +63,7 @@ TEST_F(HeadlessFrame, ARenderTextureCameraDrawsIntoItsTexture) {
   // The main camera shows the render texture on a sprite.
   auto shown = engine::Sprite::Create(cam->targetTexture, 32);
   f.AddSprite("Screen", shown, {0, 0, 0});
-  const Rgb centre = PixelAt(Frame(), 100, 50);
+  const Rgb centre = PixelFromBottom(Frame(), 100, 50);
   EXPECT_GT(centre.g, 200);
   EXPECT_LT(centre.r, 50);
 }
@@ -138,7 +131,7 @@ TEST(RenderTargets, AnOffScreenCameraLeavesTheScreenTargetAndSizeAsTheyWere) {
   EXPECT_EQ(viewport.w, 200);
   EXPECT_EQ(viewport.h, 100);
   for (auto [x, y] : {std::pair{0, 0}, {199, 0}, {0, 99}, {199, 99}, {100, 50}})
-    EXPECT_GT(PixelAt(screen, x, y).r, 200) << x << ", " << y;
+    EXPECT_GT(PixelFromBottom(screen, x, y).r, 200) << x << ", " << y;
   device->SetTarget(cam->targetTexture.get());
   EXPECT_EQ(device->outputSize(), (engine::Vec2{200, 100}));
   device->SetTarget(nullptr);

@@ -10,21 +10,13 @@
 #include "engine/assets/Texture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderFixture.h"
 
 namespace {
 
 using engine::Vec2;
 
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb PixelAt(SDL_Surface* s, int x, int y) {  // y from the top, as SDL's
-  const Uint32 p = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-  Uint8 r, g, b;
-  SDL_GetRGB(p, s->format, &r, &g, &b);
-  return {r, g, b};
-}
+using test::PixelAt;
 
 std::shared_ptr<engine::Texture> Flat(Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255, int w = 64, int h = 64) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

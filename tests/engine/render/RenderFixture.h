@@ -17,6 +17,18 @@
 
 namespace test {
 
+struct Rgb {
+  int r, g, b;
+};
+
+// The colour at (x, y) of a 32-bit surface, y counted from the top as SDL counts.
+inline Rgb PixelAt(SDL_Surface* s, int x, int y) {
+  const Uint32 p = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+  Uint8 r, g, b;
+  SDL_GetRGB(p, s->format, &r, &g, &b);
+  return {r, g, b};
+}
+
 inline std::shared_ptr<engine::Sprite> FlatSprite(Uint8 r, Uint8 g, Uint8 b, int pixels = 100) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pixels, pixels, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));

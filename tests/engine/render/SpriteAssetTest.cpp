@@ -29,16 +29,16 @@ class TempContent {
 const char* kSquare = R"(<svg xmlns="http://www.w3.org/2000/svg" width="250" height="150" viewBox="0 0 250 150">
   <rect width="250" height="150" fill="#00ff00"/></svg>)";
 
-struct SizeCase {
+struct SpriteSizeCase {
   const char* what;
   const char* sidecar;  // null: none
   engine::Vec2 size, pivot;
 };
 
-class SvgSize : public ::testing::TestWithParam<SizeCase> {};
+class SvgSize : public ::testing::TestWithParam<SpriteSizeCase> {};
 
 TEST_P(SvgSize, WorldSizeIsUserUnitsOverPixelsPerUnit) {
-  const SizeCase& c = GetParam();
+  const SpriteSizeCase& c = GetParam();
   TempContent content;
   content.Write("art/box.svg", kSquare);
   if (c.sidecar) content.Write("art/box.svg.sprite.json", c.sidecar);
@@ -53,9 +53,9 @@ TEST_P(SvgSize, WorldSizeIsUserUnitsOverPixelsPerUnit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sidecars, SvgSize,
-                         ::testing::Values(SizeCase{"no sidecar: 100 per unit, centred", nullptr, {2.5f, 1.5f}, {0.5f, 0.5f}},
-                                           SizeCase{"pixels per unit", R"({ "pixelsPerUnit": 50 })", {5, 3}, {0.5f, 0.5f}},
-                                           SizeCase{"pivot", R"({ "pivot": [0, 1] })", {2.5f, 1.5f}, {0, 1}}));
+                         ::testing::Values(SpriteSizeCase{"no sidecar: 100 per unit, centred", nullptr, {2.5f, 1.5f}, {0.5f, 0.5f}},
+                                           SpriteSizeCase{"pixels per unit", R"({ "pixelsPerUnit": 50 })", {5, 3}, {0.5f, 0.5f}},
+                                           SpriteSizeCase{"pivot", R"({ "pivot": [0, 1] })", {2.5f, 1.5f}, {0, 1}}));
 
 TEST(SvgRaster, FollowsThePixelSizeAskedFor) {
   TempContent content;

@@ -17,10 +17,10 @@ using engine::GameObject;
 using engine::PointerEventData;
 using engine::Vec2;
 
-std::vector<std::string>* gLog = nullptr;
+std::vector<std::string>* gUiLog = nullptr;
 
 void Note(const engine::Component& c, const char* what) {
-  if (gLog) gLog->push_back(c.gameObject().name() + "." + what);
+  if (gUiLog) gUiLog->push_back(c.gameObject().name() + "." + what);
 }
 
 struct PressProbe : engine::Component,
@@ -47,7 +47,7 @@ struct DragProbe : engine::Component, engine::IBeginDragHandler, engine::IDragHa
 class Routing : public ::testing::Test {
  protected:
   void SetUp() override {
-    gLog = &log;
+    gUiLog = &log;
     canvas = w.MakeCanvas(1);
     holderA = w.Make("holderA", &canvas->gameObject());
     holderB = w.Make("holderB", &canvas->gameObject());
@@ -57,7 +57,7 @@ class Routing : public ::testing::Test {
     b->gameObject().AddComponent<PressProbe>();
     w.Step();
   }
-  void TearDown() override { gLog = nullptr; }
+  void TearDown() override { gUiLog = nullptr; }
   std::vector<std::string> Taken() {
     auto out = log;
     log.clear();
