@@ -12,9 +12,11 @@ function(quibbo_web_app target)
     -lGL -lidbfs.js
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sMAX_WEBGL_VERSION=2
     -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0
-    # What SDL's browser code calls into, which emscripten brings only when asked.
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$$autoResumeAudioContext','$$dynCall']")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/tools/web/storage.js")
+    # What SDL's browser code calls into, which emscripten brings only when asked; from a file,
+    # since a "$" on the command line passes through CMake, ninja and a shell.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/tools/web/library_funcs.txt")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/tools/web/storage.js"
+                                                            "${PROJECT_SOURCE_DIR}/tools/web/library_funcs.txt")
   # The page, manifest, service worker and icon sit beside the executable.
   file(GLOB page_files CONFIGURE_DEPENDS "${QUIBBO_WEB_PAGE_DIR}/*")
   add_custom_command(TARGET ${target} POST_BUILD
