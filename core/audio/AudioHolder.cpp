@@ -60,9 +60,13 @@ const CachedAudioData* AudioHolder::Tracking(std::string_view type) const {
 }
 
 void AudioHolder::Prepare(std::initializer_list<const char*> types, Language language) {
+  AudioHolder* player = instance.Get();
+  if (!player) return;
   if (language == Language::NONE) language = GetLanguage();
-  for (const char* type : types)
-    if (auto entry = type ? fastAccess.find(type) : fastAccess.end(); entry != fastAccess.end()) entry->second->DecodeClips(language);
+  for (const char* type : types) {
+    if (!type) continue;
+    if (auto entry = player->fastAccess.find(type); entry != player->fastAccess.end()) entry->second->DecodeClips(language);
+  }
 }
 
 AudioClipPtr AudioHolder::GetAudioClip(const std::string& type, Language language, int clipIndex, ClipPick* picked) {

@@ -81,10 +81,11 @@ class AudioHolder : public engine::Behaviour {
                               int clipIndex);
   // The same on the player's own channel.
   float PlaySelfSfxOneShotTracked(const std::string& type, float volume, Language language, int clipIndex);
-  // Decodes now every clip `type` may play in `language` (NONE: the narration language), so the
-  // frame that plays it later decodes nothing. Sequences call it for their lines as they begin;
-  // a null key is passed over.
-  void Prepare(std::initializer_list<const char*> types, Language language = Language::NONE);
+  // Decodes now, on the player `instance`, every clip each of `types` may play in `language`
+  // (NONE: the narration language), so the frame that plays it later decodes nothing. Sequences
+  // call it for their lines as they begin; a null key is passed over, and without a player
+  // nothing happens.
+  static void Prepare(std::initializer_list<const char*> types, Language language = Language::NONE);
   // The tracking record of `type`, or null while it is not tracked.
   const CachedAudioData* Tracking(std::string_view type) const;
   // The entry's pick (Language passed on as it is), or none for a key not in the index.

@@ -183,7 +183,7 @@ engine::Routine ColoringGameScreen::TakeActionMessage() {
 
 engine::Routine ColoringGameScreen::IntroRoutine(bool extended) {
   // Decoded as the intro begins, not in the frame each line begins.
-  if (AudioHolder* player = AudioHolder::instance.Get()) player->Prepare({"c_intro"});
+  AudioHolder::Prepare({"c_intro"});
   co_yield engine::WaitForSeconds{1};
   if (AudioHolder::GetLanguage() != Language::ENGLISH) {
     co_yield engine::WaitForSeconds{Play("c_intro", -1)};

@@ -48,11 +48,6 @@ const char* TraceKey() {
   return IsGroup("Letter") ? "t_trace_letter" : IsGroup("Shape") ? "t_trace_shape" : IsGroup("Number") ? "t_trace_number" : nullptr;
 }
 
-// Lines are decoded as their sequence begins, not in the frame each of them begins.
-void Prepare(std::initializer_list<const char*> keys) {
-  if (AudioHolder* audio = AudioHolder::instance.Get()) audio->Prepare(keys);
-}
-
 }  // namespace
 
 float TracingGameScreen::PlayOnSource(const std::string& key) {
@@ -98,14 +93,14 @@ void TracingGameScreen::LoadShape(const std::string& /*tag: the group stays TAG_
 }
 
 engine::Routine TracingGameScreen::IntroRoutine(engine::Ref<TracingGameScreen> self) {
-  Prepare({IntroKey()});
+  AudioHolder::Prepare({IntroKey()});  // lines decode as their sequence begins, not as each is said
   co_yield engine::WaitForSeconds{1};
   if (!self) co_return;
   if (AudioHolder::GetLanguage() == Language::ENGLISH) co_yield engine::WaitForSeconds{self->PlayOnSource(IntroKey())};
 }
 
 engine::Routine TracingGameScreen::PlayNaration(engine::Ref<TracingGameScreen> self) {
-  if (self && self->currentShape) Prepare({TraceKey(), self->currentShape->shapeName.c_str(), "t_trace"});
+  if (self && self->currentShape) AudioHolder::Prepare({TraceKey(), self->currentShape->shapeName.c_str(), "t_trace"});
   while (self && self->IsRoutineActive(kIntro)) co_yield nullptr;
   if (!self) co_return;
   co_yield engine::WaitForSeconds{1};
