@@ -7,7 +7,7 @@
 set -euo pipefail
 
 CACHE=${QUIBBO_WEB_CACHE:-$HOME/.cache/quibbo-web}
-JOBS=${QUIBBO_WEB_JOBS:-4}
+JOBS=${QUIBBO_WEB_JOBS:-$(nproc)}
 [ "$JOBS" -gt 4 ] && JOBS=4   # the machine is shared: never more than four compilers
 CFLAGS_WEB="-O2"
 mkdir -p "$CACHE"
