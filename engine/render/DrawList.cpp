@@ -8,7 +8,14 @@
 
 namespace engine {
 namespace {
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.f)); }
+// std::lround(Clamp01(v) * 255)'s result, without a call into the maths library for every
+// channel of every vertex: for x in [0, 255] the fraction x - floor(x) is exact, so halves round
+// up alike.
+Uint8 Byte(float v) {
+  const float x = v > 0 ? (v < 1 ? v * 255.f : 255.f) : 0.f;  // NaN: 0, as lround's gives
+  const int whole = static_cast<int>(x);
+  return static_cast<Uint8>(whole + (x - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
 constexpr int kMaxTiles = 1024;  // a runaway scale draws its first tiles only
 }  // namespace
 

@@ -42,7 +42,14 @@ bool Before(const RendererRegistry::Entry& a, const RendererRegistry::Entry& b) 
 
 }  // namespace
 
-RendererRegistry::RendererRegistry(World& world) : world_(world) {}
+RendererRegistry::RendererRegistry(World& world) : world_(world) {
+  // Room for a busy scene from the start: effects that switch renderers on in steady frames
+  // should not be the ones to grow the lists.
+  renderers_.reserve(kRoomForRenderers);
+  drawers_.reserve(kRoomForDrawers);
+  screen_.reserve(kRoomForDrawers);
+  groups_.reserve(kRoomForDrawers);
+}
 
 void RendererRegistry::Added(Component& c) {
   if (c.drawRole_ == kUnclassified) c.drawRole_ = Classify(c);

@@ -76,6 +76,7 @@ class RendererRegistry {
     SortingGroup* group;
     bool counted;  // its destruction not requested: it still groups
   };
+  static constexpr std::size_t kRoomForRenderers = 2048, kRoomForDrawers = 32;
   void Compact();
   void Place(Entry& e);
   const SortingGroup* GroupAbove(const Component& c) const;
