@@ -19,8 +19,14 @@ void PositionTween::FromCurrentPosition() {
   else from = transform().localPosition();
 }
 
-void PositionTween::AtProgress(float progress, PlaybackDirection direction) {
-  _value = Interpolate(from, to, PassWeight(progress), direction, Clamping::Clamped);
+void PositionTween::AtProgress(float progress, PlaybackDirection direction) { Write(PassWeight(progress), direction); }
+
+void PositionTween::Update() {
+  if (float weight; AdvancePlain(weight)) Write(weight, playbackDirection);
+}
+
+void PositionTween::Write(float weight, PlaybackDirection direction) {
+  _value = Interpolate(from, to, weight, direction, Clamping::Clamped);
   SetPosition(_value);
 }
 

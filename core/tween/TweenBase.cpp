@@ -40,11 +40,33 @@ void TweenBase::Initialize() {
 
 void TweenBase::Update() {
   if (!isPlaying) return;
-  const engine::Time& time = world().time();
-  const float dt = unscaledTime ? time.unscaledDeltaTime : time.deltaTime;
+  StepValue();
+  ProgressFrame();
+}
+
+bool TweenBase::AdvancePlain(float& weight) {
+  if (!isPlaying) return false;
+  StepValue();
+  // What Progress would do for such a frame: no events to deliver, the kind's write, no repeat.
+  const bool plain = value < 1 && curve.keys.data() == curveKeys_ && curve.keys.size() == curveSize_ &&
+                     !onProgress.HasListeners() && _onProgress.empty() && gEventDepth < kMaxEventDepth;
+  if (!plain) {
+    ProgressFrame();
+    return false;
+  }
+  weight = passCurve_.fits() ? passCurve_.Evaluate(value) : curve.Evaluate(value);
+  return true;
+}
+
+void TweenBase::StepValue() {
+  if (!time_) time_ = &world().time();
+  const float dt = unscaledTime ? time_->unscaledDeltaTime : time_->deltaTime;
   // A zero duration is an infinite step; dividing would give NaN in a frame of zero length.
   const float step = playbackTime != 0 ? dt / playbackTime : 1.f;
   value = engine::Clamp(value + step, 0, 1);
+}
+
+void TweenBase::ProgressFrame() {
   if (curve.keys.data() != curveKeys_ || curve.keys.size() != curveSize_) RefreshCurve();
   inFrameStep_ = true;
   Progress(value, playbackDirection);

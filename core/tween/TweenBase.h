@@ -28,6 +28,7 @@
 #include "core/tween/EasingCurve.h"
 #include "core/tween/ProgressChain.h"
 #include "engine/base/EnumNames.h"
+#include "engine/frame/Time.h"
 #include "engine/registry/BoundEvent.h"
 
 namespace quibbo {
@@ -82,6 +83,14 @@ class TweenBase : public RoutinesBase {
   virtual void AtProgress(float value, PlaybackDirection direction) = 0;
 
  protected:
+  // The frame step of a kind that writes its plain frames itself, from an Update of its own
+  // (such a kind is final: nothing may override the AtProgress it then bypasses). A plain frame —
+  // playing, short of the pass end, nobody listening, the curve as it was — only moves `value`
+  // and gives the curve's weight for it; any other frame is made here as Update makes it, and the
+  // result is false. The same events, writes and numbers either way, with fewer calls and none of
+  // the event machinery on the frames where most tweens spend their time.
+  bool AdvancePlain(float& weight);
+
   // Step 1 of Progress. False when the tween did not survive its listeners, or when callbacks
   // replaying the tween from inside its own events have nested too deep (the chain is stopped).
   bool InvokeProgressEvents(float eventValue);
@@ -95,6 +104,10 @@ class TweenBase : public RoutinesBase {
 
  private:
   void Play(PlaybackDirection direction, bool resetValue);
+  // `value` moved on by one frame.
+  void StepValue();
+  // Progress for the frame's `value`, after the curve is read again if it changed.
+  void ProgressFrame();
   // Reads `curve` into passCurve_ again.
   void RefreshCurve();
 
@@ -104,6 +117,8 @@ class TweenBase : public RoutinesBase {
   const Keyframe* curveKeys_ = nullptr;
   std::size_t curveSize_ = 0;
   bool inFrameStep_ = false;
+  // The world's clock, found on the first frame: an object never changes worlds.
+  const engine::Time* time_ = nullptr;
 };
 
 // The standard interpolation of the kinds: forward from -> to, backward to -> from, the weight
