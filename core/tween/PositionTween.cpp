@@ -10,8 +10,8 @@ void PositionTween::OnInitialized() { rect = gameObject().GetComponent<engine::R
 
 void PositionTween::SetPosition(engine::Vec3 p) {
   if (auto* r = rect.Get()) r->SetAnchoredPosition(p.xy());
-  else if (local) transform().SetLocalPosition(p);
-  else transform().SetPosition(p);
+  else if (local) FrameTransform().SetLocalPosition(p);
+  else FrameTransform().SetPosition(p);
 }
 
 void PositionTween::FromCurrentPosition() {

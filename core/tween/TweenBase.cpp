@@ -4,6 +4,7 @@
 #include "core/util/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/frame/World.h"
+#include "engine/object/Transform.h"
 #include "engine/registry/TypeRegistry.h"
 
 namespace quibbo {
@@ -59,11 +60,22 @@ bool TweenBase::AdvancePlain(float& weight) {
 }
 
 void TweenBase::StepValue() {
-  if (!time_) time_ = &world().time();
-  const float dt = unscaledTime ? time_->unscaledDeltaTime : time_->deltaTime;
+  if (!world_) world_ = &world();
+  const engine::Time& time = world_->time();
+  const float dt = unscaledTime ? time.unscaledDeltaTime : time.deltaTime;
   // A zero duration is an infinite step; dividing would give NaN in a frame of zero length.
   const float step = playbackTime != 0 ? dt / playbackTime : 1.f;
   value = engine::Clamp(value + step, 0, 1);
+}
+
+engine::Transform& TweenBase::FrameTransform() {
+  if (!world_) world_ = &world();
+  // Only a replacement frees a transform before its object (and this tween with it) goes.
+  if (!transform_ || transformReplacements_ != world_->transformReplacements()) {
+    transform_ = &transform();
+    transformReplacements_ = world_->transformReplacements();
+  }
+  return *transform_;
 }
 
 void TweenBase::ProgressFrame() {

@@ -28,8 +28,12 @@
 #include "core/tween/EasingCurve.h"
 #include "core/tween/ProgressChain.h"
 #include "engine/base/EnumNames.h"
-#include "engine/frame/Time.h"
 #include "engine/registry/BoundEvent.h"
+
+namespace engine {
+class Transform;
+class World;
+}  // namespace engine
 
 namespace quibbo {
 
@@ -40,18 +44,20 @@ class TweenBase : public RoutinesBase {
  public:
   TweenBase();
 
-  PlaybackDirection playbackDirection = PlaybackDirection::FORWARD;
-  EasingCurve curve;            // linear unless data or code gives another
-  bool unscaledTime = false;    // advance by real frame time instead of scaled
-  float playbackTime = 0.3f;    // seconds per pass; read anew every frame
+  // In the order the frame step reads them, last the ones it reads on every frame: next to the
+  // kind's own fields, so that a frame touches few cache lines of a tween.
   bool playOnInit = false;
+  bool initialized = false;
   RepeatType repeat = RepeatType::NONE;
+  float defaultPlaybackTime = 0;
   engine::BoundEventT<float> onProgress;
   ProgressChain _onProgress;
+  EasingCurve curve;            // linear unless data or code gives another
+  PlaybackDirection playbackDirection = PlaybackDirection::FORWARD;
+  float playbackTime = 0.3f;    // seconds per pass; read anew every frame
   float value = 0;              // progress of the pass, 0..1, counted from its start in either direction
-  float defaultPlaybackTime = 0;
   bool isPlaying = false;
-  bool initialized = false;
+  bool unscaledTime = false;    // advance by real frame time instead of scaled
 
   // The creation step: the named-routine table, then Initialize().
   void Awake() override;
@@ -90,6 +96,9 @@ class TweenBase : public RoutinesBase {
   // result is false. The same events, writes and numbers either way, with fewer calls and none of
   // the event machinery on the frames where most tweens spend their time.
   bool AdvancePlain(float& weight);
+  // transform(), kept from frame to frame: the frame step writes it without going through the
+  // object.
+  engine::Transform& FrameTransform();
 
   // Step 1 of Progress. False when the tween did not survive its listeners, or when callbacks
   // replaying the tween from inside its own events have nested too deep (the chain is stopped).
@@ -113,12 +122,14 @@ class TweenBase : public RoutinesBase {
 
   // The curve as the frame step reads it: taken from `curve` when a pass starts, when `curve`
   // is given other storage, and on every call from outside the frame step.
+  bool inFrameStep_ = false;
   InlineCurve passCurve_;
   const Keyframe* curveKeys_ = nullptr;
   std::size_t curveSize_ = 0;
-  bool inFrameStep_ = false;
-  // The world's clock, found on the first frame: an object never changes worlds.
-  const engine::Time* time_ = nullptr;
+  // Found on the first frame: an object never changes worlds.
+  const engine::World* world_ = nullptr;
+  engine::Transform* transform_ = nullptr;
+  std::uint64_t transformReplacements_ = 0;  // the world's count when transform_ was taken
 };
 
 // The standard interpolation of the kinds: forward from -> to, backward to -> from, the weight
