@@ -8,12 +8,7 @@
 #include "engine/registry/TypeRegistry.h"
 
 namespace quibbo {
-namespace {
-// Listeners that replay a tween from inside its own events nest one Progress in another; past
-// this depth the chain is cut, with one message (main thread only, like every tween).
-constexpr int kMaxEventDepth = 32;
-int gEventDepth = 0;
-}  // namespace
+int TweenBase::eventDepth_ = 0;
 
 TweenBase::TweenBase() : curve(Utils::CreateLinearCurve()) { RefreshCurve(); }
 
@@ -45,36 +40,15 @@ void TweenBase::Update() {
   ProgressFrame();
 }
 
-bool TweenBase::AdvancePlain(float& weight) {
-  if (!isPlaying) return false;
-  StepValue();
-  // What Progress would do for such a frame: no events to deliver, the kind's write, no repeat.
-  const bool plain = value < 1 && curve.keys.data() == curveKeys_ && curve.keys.size() == curveSize_ &&
-                     !onProgress.HasListeners() && _onProgress.empty() && gEventDepth < kMaxEventDepth;
-  if (!plain) {
-    ProgressFrame();
-    return false;
-  }
-  weight = passCurve_.fits() ? passCurve_.Evaluate(value) : curve.Evaluate(value);
-  return true;
+void TweenBase::TakeWorld() {
+  time_ = &world().time();
+  replacements_ = &world().transformReplacements();
 }
 
-void TweenBase::StepValue() {
-  if (!world_) world_ = &world();
-  const engine::Time& time = world_->time();
-  const float dt = unscaledTime ? time.unscaledDeltaTime : time.deltaTime;
-  // A zero duration is an infinite step; dividing would give NaN in a frame of zero length.
-  const float step = playbackTime != 0 ? dt / playbackTime : 1.f;
-  value = engine::Clamp(value + step, 0, 1);
-}
-
-engine::Transform& TweenBase::FrameTransform() {
-  if (!world_) world_ = &world();
-  // Only a replacement frees a transform before its object (and this tween with it) goes.
-  if (!transform_ || transformReplacements_ != world_->transformReplacements()) {
-    transform_ = &transform();
-    transformReplacements_ = world_->transformReplacements();
-  }
+engine::Transform& TweenBase::TakeTransform() {
+  if (!replacements_) TakeWorld();
+  transform_ = &transform();
+  replacementsSeen_ = *replacements_;
   return *transform_;
 }
 
@@ -121,7 +95,7 @@ void TweenBase::Progress(float progress, PlaybackDirection direction) {
 }
 
 bool TweenBase::InvokeProgressEvents(float eventValue) {
-  if (gEventDepth >= kMaxEventDepth) {
+  if (eventDepth_ >= kMaxEventDepth) {
     engine::LogError("the progress events of the tween on \"" + gameObject().name() + "\" nested " +
                      std::to_string(kMaxEventDepth) + " deep (a listener replays its own tween) and were stopped");
     return false;
@@ -130,10 +104,10 @@ bool TweenBase::InvokeProgressEvents(float eventValue) {
   // there is nothing to deliver (and no value to build for it).
   if (!onProgress.HasListeners() && _onProgress.empty()) return true;
   const std::shared_ptr<engine::ObjectToken> alive = token();
-  ++gEventDepth;
+  ++eventDepth_;
   if (onProgress.HasListeners()) onProgress.Invoke(eventValue);
   const bool survived = (!alive || alive->object) && _onProgress.Invoke(eventValue, alive.get());
-  --gEventDepth;
+  --eventDepth_;
   return survived;
 }
 

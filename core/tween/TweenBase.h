@@ -28,12 +28,10 @@
 #include "core/tween/EasingCurve.h"
 #include "core/tween/ProgressChain.h"
 #include "engine/base/EnumNames.h"
+#include "engine/frame/Time.h"
 #include "engine/registry/BoundEvent.h"
 
-namespace engine {
-class Transform;
-class World;
-}  // namespace engine
+namespace engine { class Transform; }
 
 namespace quibbo {
 
@@ -95,10 +93,24 @@ class TweenBase : public RoutinesBase {
   // and gives the curve's weight for it; any other frame is made here as Update makes it, and the
   // result is false. The same events, writes and numbers either way, with fewer calls and none of
   // the event machinery on the frames where most tweens spend their time.
-  bool AdvancePlain(float& weight);
+  bool AdvancePlain(float& weight) {
+    if (!isPlaying) return false;
+    StepValue();
+    // What Progress would do for such a frame: no events to deliver, the kind's write, no repeat.
+    const bool plain = value < 1 && curve.keys.data() == curveKeys_ && curve.keys.size() == curveSize_ &&
+                       !onProgress.HasListeners() && _onProgress.empty() && eventDepth_ < kMaxEventDepth;
+    if (!plain) {
+      ProgressFrame();
+      return false;
+    }
+    weight = passCurve_.fits() ? passCurve_.Evaluate(value) : curve.Evaluate(value);
+    return true;
+  }
   // transform(), kept from frame to frame: the frame step writes it without going through the
-  // object.
-  engine::Transform& FrameTransform();
+  // object. Only a replacement frees a transform before its object (and this tween) goes.
+  engine::Transform& FrameTransform() {
+    return transform_ && replacementsSeen_ == *replacements_ ? *transform_ : TakeTransform();
+  }
 
   // Step 1 of Progress. False when the tween did not survive its listeners, or when callbacks
   // replaying the tween from inside its own events have nested too deep (the chain is stopped).
@@ -114,7 +126,15 @@ class TweenBase : public RoutinesBase {
  private:
   void Play(PlaybackDirection direction, bool resetValue);
   // `value` moved on by one frame.
-  void StepValue();
+  void StepValue() {
+    if (!time_) TakeWorld();
+    const float dt = unscaledTime ? time_->unscaledDeltaTime : time_->deltaTime;
+    // A zero duration is an infinite step; dividing would give NaN in a frame of zero length.
+    const float step = playbackTime != 0 ? dt / playbackTime : 1.f;
+    value = engine::Clamp(value + step, 0, 1);
+  }
+  void TakeWorld();
+  engine::Transform& TakeTransform();
   // Progress for the frame's `value`, after the curve is read again if it changed.
   void ProgressFrame();
   // Reads `curve` into passCurve_ again.
@@ -126,10 +146,17 @@ class TweenBase : public RoutinesBase {
   InlineCurve passCurve_;
   const Keyframe* curveKeys_ = nullptr;
   std::size_t curveSize_ = 0;
-  // Found on the first frame: an object never changes worlds.
-  const engine::World* world_ = nullptr;
+  // The world's clock and count of replaced transforms, found on the first frame: an object
+  // never changes worlds, and the world outlives it.
+  const engine::Time* time_ = nullptr;
+  const std::uint64_t* replacements_ = nullptr;
   engine::Transform* transform_ = nullptr;
-  std::uint64_t transformReplacements_ = 0;  // the world's count when transform_ was taken
+  std::uint64_t replacementsSeen_ = 0;  // the count when transform_ was taken
+
+  // Listeners that replay a tween from inside its own events nest one Progress in another; past
+  // this depth the chain is cut, with one message (main thread only, like every tween).
+  static constexpr int kMaxEventDepth = 32;
+  static int eventDepth_;
 };
 
 // The standard interpolation of the kinds: forward from -> to, backward to -> from, the weight

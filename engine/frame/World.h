@@ -135,7 +135,7 @@ class World {
   std::size_t liveComponentCount() const { return liveCount_; }
   // How many times an object's transform has been replaced (by a layout rectangle): a Transform*
   // kept across frames is good while this count stands.
-  std::uint64_t transformReplacements() const { return transformReplacements_; }
+  const std::uint64_t& transformReplacements() const { return transformReplacements_; }
   void NoteTransformReplaced() { ++transformReplacements_; }
 
  private:
