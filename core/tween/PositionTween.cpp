@@ -25,11 +25,6 @@ void PositionTween::Update() {
   if (float weight; AdvancePlain(weight)) Write(weight, playbackDirection);
 }
 
-void PositionTween::Write(float weight, PlaybackDirection direction) {
-  _value = Interpolate(from, to, weight, direction, Clamping::Clamped);
-  SetPosition(_value);
-}
-
 void PositionTween::OnReset() { transform().SetLocalPosition(from); }
 
 void RegisterPositionTween(engine::TypeRegistry& r) {

@@ -28,7 +28,10 @@ class PositionTween final : public TweenBase {
   void Update() override;
 
  private:
-  void Write(float weight, PlaybackDirection direction);
+  void Write(float weight, PlaybackDirection direction) {
+    _value = Interpolate(from, to, weight, direction, Clamping::Clamped);
+    SetPosition(_value);
+  }
 };
 
 void RegisterPositionTween(engine::TypeRegistry& registry);
