@@ -21,7 +21,19 @@ void RoutineTable::Push(std::vector<Timed>& heap, const Timed& timed) {
   std::push_heap(heap.begin(), heap.end(), DueAfter);
 }
 
-RoutineTable::RoutineTable(World& world) : world_(world), book_(std::make_shared<RoutineBook>()) {}
+RoutineTable::RoutineTable(World& world) : world_(world), book_(std::make_shared<RoutineBook>()) {
+  // Room for a busy scene's routines from the start: the queues then do not grow (and go to the
+  // heap) in the middle of play, when a few more routines than ever before happen to wait.
+  constexpr std::size_t kRoom = 256;
+  hot_.reserve(kRoom);
+  cold_.reserve(kRoom);
+  book_->generation.reserve(kRoom);
+  free_.reserve(kRoom);
+  everyFrame_.reserve(kRoom);
+  for (auto* timed : {&scaled_, &real_, &held_}) timed->reserve(kRoom);
+  for (auto* pending : {&awaiting_, &awaitBatch_}) pending->reserve(kRoom);
+  for (auto* entries : {&endOfFrame_, &endBatch_}) entries->reserve(kRoom);
+}
 
 RoutineTable::~RoutineTable() {
   // Every object has gone by now, dropping its routines; whatever is left goes without a step.
@@ -39,6 +51,7 @@ std::uint32_t RoutineTable::Allocate() {
   hot_.emplace_back();
   cold_.emplace_back();
   book_->generation.push_back(0);
+  free_.reserve(hot_.capacity());  // every slot may be free at once
   return static_cast<std::uint32_t>(hot_.size() - 1);
 }
 
@@ -65,7 +78,9 @@ RoutineHandle RoutineTable::Start(Routine body, RoutineScheduler& owner, const C
 }
 
 void RoutineTable::Step(Entry e) {
-  const Frame frame = hot_[e.slot].frame;
+  // Handles are copied non-const: the browser build's libc++ 14 resumes and destroys only
+  // through a mutable handle.
+  Frame frame = hot_[e.slot].frame;
   frame.promise().running = true;
   frame.resume();
   frame.promise().running = false;
@@ -78,7 +93,7 @@ void RoutineTable::Step(Entry e) {
 void RoutineTable::ResumeEveryFrame() {
   const std::size_t due = std::min(startedThisFrame_, everyFrame_.size());
   for (std::size_t i = 0; i < due; ++i) {
-    const Frame frame = everyFrame_[i];
+    Frame frame = everyFrame_[i];
     if (!frame) continue;
     auto& promise = frame.promise();
     promise.running = true;
@@ -152,7 +167,7 @@ void RoutineTable::End(std::uint32_t slot) {
 void RoutineTable::Free(std::uint32_t slot) {
   // Destroying the frame runs the body's destructors, which may start or stop routines: the
   // slot is settled first.
-  const Frame frame = std::exchange(hot_[slot].frame, {});
+  Frame frame = std::exchange(hot_[slot].frame, {});
   free_.push_back(slot);
   if (frame) frame.destroy();
 }
