@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/assets/PixelMemory.h"
 #include "engine/base/Hash.h"
 
 namespace engine {
@@ -71,7 +72,7 @@ fs::path RasterCache::EntryPath(std::string_view source, int width, int height) 
   return folder_ / name;
 }
 
-SDL_Surface* RasterCache::Read(std::string_view source, int width, int height) const {
+Pixels RasterCache::Read(std::string_view source, int width, int height) const {
   if (folder_.empty() || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
   File f(std::fopen(EntryPath(source, width, height).c_str(), "rb"));
   if (!f) return nullptr;
@@ -90,17 +91,11 @@ SDL_Surface* RasterCache::Read(std::string_view source, int width, int height) c
   if (std::fread(packed.data(), 1, packed.size(), f.get()) != h.packedSize ||
       Hash64(packed.data(), h.packedSize, kCheckSeed) != h.packedCheck)
     return nullptr;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, ht, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
-  bool ok = false;
-  if (static_cast<std::size_t>(s->pitch) == static_cast<std::size_t>(w) * 4) {
-    ok = LZ4_decompress_safe(packed.data(), static_cast<char*>(s->pixels), static_cast<int>(h.packedSize),
-                             static_cast<int>(bytes)) == static_cast<int>(bytes);
-  }
-  if (!ok) {
-    SDL_FreeSurface(s);
+  Pixels s = NewPixels(w, ht);
+  // Every byte is written, or the entry is refused: the uncleared memory never shows.
+  if (!s || LZ4_decompress_safe(packed.data(), static_cast<char*>(s->pixels), static_cast<int>(h.packedSize),
+                                static_cast<int>(bytes)) != static_cast<int>(bytes))
     return nullptr;
-  }
   return s;
 }
 

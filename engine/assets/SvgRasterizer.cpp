@@ -11,6 +11,7 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/assets/PixelMemory.h"
 #include "engine/assets/RasterCache.h"
 #include "engine/base/FloatText.h"
 #include "engine/base/Log.h"
@@ -19,7 +20,7 @@
 namespace engine {
 
 struct SvgTexture::Raster {
-  SDL_Surface* pixels = nullptr;  // ARGB, owned until taken
+  Pixels pixels;  // ARGB
   bool fromCache = false;
   std::string error;
 };
@@ -29,7 +30,6 @@ struct SvgTexture::Job {
   std::condition_variable finished;
   bool done = false;
   Raster raster;
-  ~Job() { SDL_FreeSurface(raster.pixels); }  // a texture gone before its raster came
 };
 
 namespace {
@@ -90,14 +90,12 @@ bool Length(std::string_view s, float& out) {
 // The drawn pixels in the texture's format, at most width × height of them: the rasteriser
 // rounds its picture up, and a pixel more at the right or bottom is a column or row it barely
 // touched — nearly transparent, it would show as a seam wherever the picture repeats.
-SDL_Surface* ToArgb(SDL_Surface* drawn, int width, int height) {
+Pixels ToArgb(SDL_Surface* drawn, int width, int height) {
   const int w = std::min(width, drawn->w), h = std::min(height, drawn->h);
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  Pixels out = NewPixels(w, h);
   if (out && SDL_ConvertPixels(w, h, drawn->format->format, drawn->pixels, drawn->pitch, SDL_PIXELFORMAT_ARGB8888,
-                               out->pixels, out->pitch) != 0) {
-    SDL_FreeSurface(out);
-    out = nullptr;
-  }
+                               out->pixels, out->pitch) != 0)
+    out.reset();
   SDL_FreeSurface(drawn);
   return out;
 }
@@ -107,15 +105,15 @@ SDL_Surface* ToArgb(SDL_Surface* drawn, int width, int height) {
 SvgTexture::Raster MakeRaster(const std::vector<char>& svg, int width, int height) {
   const std::string_view source(svg.data(), svg.size());
   const RasterCache& cache = RasterCache::Shared();
-  if (SDL_Surface* cached = cache.Read(source, width, height)) return {cached, true, {}};
+  if (Pixels cached = cache.Read(source, width, height)) return {std::move(cached), true, {}};
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, width, height);
   SDL_RWclose(rw);
   if (!drawn) return {nullptr, false, IMG_GetError()};
-  SDL_Surface* pixels = ToArgb(drawn, width, height);
+  Pixels pixels = ToArgb(drawn, width, height);
   if (!pixels) return {nullptr, false, SDL_GetError()};
   cache.Write(source, width, height, *pixels);
-  return {pixels, false, {}};
+  return {std::move(pixels), false, {}};
 }
 
 }  // namespace
@@ -161,12 +159,18 @@ std::shared_ptr<SvgTexture> SvgTexture::FromBytes(std::vector<char> bytes, std::
   t->name_ = std::move(name);
   t->bytes_ = std::make_shared<const std::vector<char>>(std::move(bytes));
   t->SetReferenceSize(static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)));
-  t->StartRaster(gDefaultScale);
+  t->defaultScale_ = gDefaultScale;
+  t->MarkPending();  // no pixels until the first use makes them
   return t;
 }
 
+void SvgTexture::Prepare() {
+  if (!started_) StartRaster(defaultScale_);
+}
+
 void SvgTexture::StartRaster(float scale) {
-  surface();  // one raster on its way at a time
+  Finish();  // one raster on its way at a time
+  started_ = true;
   scale = std::min(scale, MaxScale());
   auto job = std::make_shared<Job>();
   job_ = job;
@@ -182,7 +186,14 @@ void SvgTexture::StartRaster(float scale) {
 }
 
 void SvgTexture::Settle() const {
+  // Pixels are wanted now: a picture nothing asked for yet is made at the default density.
+  auto* self = const_cast<SvgTexture*>(this);
+  if (!started_) self->StartRaster(defaultScale_);
   ClearPending();
+  self->Finish();
+}
+
+void SvgTexture::Finish() {
   std::shared_ptr<Job> job = std::move(job_);
   if (!job) return;
   Raster r;
@@ -191,7 +202,7 @@ void SvgTexture::Settle() const {
     job->finished.wait(lock, [&] { return job->done; });
     r = std::exchange(job->raster, {});
   }
-  const_cast<SvgTexture*>(this)->Take(r, pendingScale_);
+  Take(r, pendingScale_);
 }
 
 void SvgTexture::Take(Raster& r, float scale) {
@@ -203,7 +214,7 @@ void SvgTexture::Take(Raster& r, float scale) {
     ShowPlaceholder();
     return;
   }
-  SetPixels(std::exchange(r.pixels, nullptr), scale);
+  SetPixels(r.pixels.release(), scale);
   fromCache_ = r.fromCache;
   ++rasterizeCount_;
 }
@@ -226,18 +237,39 @@ int SvgTexture::PixelsAt(float scale, int side) const {
   return std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * scale)));
 }
 
+namespace {
+// Up by a fifth, or down by half: worth a new raster (small swings, as in a pulse, are not).
+bool FarFrom(float want, float have) { return want > have * 1.2f || want < have / 2; }
+}  // namespace
+
+float SvgTexture::SettledScale(float scale) const {
+  const float want = std::min(Quantize(scale), MaxScale()), first = std::min(defaultScale_, MaxScale());
+  return FarFrom(want, first) ? want : first;
+}
+
 void SvgTexture::RequestScale(float scale) {
   requested_ = std::max(requested_, scale);
+  if (started_) return;
+  // First drawn: its raster starts now, beside the frame's other new art, and the frame's draw
+  // waits for it.
+  StartRaster(SettledScale(scale));
+  startedByDraw_ = true;
 }
 
 bool SvgTexture::ApplyRequests() {
-  surface();
   if (requested_ <= 0) return false;
-  const float want = std::min(Quantize(requested_), MaxScale());
-  requested_ = 0;
+  const float asked = std::exchange(requested_, 0.f);
+  if (std::exchange(startedByDraw_, false)) {
+    // The first raster followed the frame's first request; the largest one decides.
+    const float settled = SettledScale(asked);
+    if (settled == pendingScale_) return false;
+    StartRaster(settled);
+    return true;
+  }
+  surface();
+  const float want = std::min(Quantize(asked), MaxScale());
   const float have = rasterScale();
-  // Up by a fifth, or down by half: worth a new raster (small swings, as in a pulse, are not).
-  if (want <= have * 1.2f && want >= have / 2) return false;
+  if (!FarFrom(want, have)) return false;
   StartRaster(want);
   return true;
 }

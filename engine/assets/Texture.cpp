@@ -5,6 +5,8 @@
 
 #include <atomic>
 
+#include "engine/assets/PixelMemory.h"
+
 namespace engine {
 namespace {
 std::atomic<std::uint64_t> gNextId{1};
@@ -19,10 +21,10 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
 }  // namespace
 
 Texture::Texture() : id_(gNextId++) {}
-Texture::~Texture() { SDL_FreeSurface(surface_); }
+Texture::~Texture() { FreePixels(surface_); }
 
 void Texture::SetPixels(SDL_Surface* pixels, float rasterScale) {
-  SDL_FreeSurface(surface_);
+  FreePixels(surface_);
   surface_ = ToRgba(pixels);
   rasterScale_ = rasterScale;
   ++version_;
