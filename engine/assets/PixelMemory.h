@@ -1,26 +1,15 @@
-// PixelMemory: the memory behind rasterised art's pixels. Every pixel is written as soon as it
-// is made (decompressed from the raster cache or converted from the rasteriser), so the memory
-// is not cleared first; large pictures get memory of their own, aligned so the system can back
-// it with huge pages — a picture of many megabytes then costs a few page faults instead of
-// thousands, which is most of what reading a scene's art from the cache costs.
+// PixelMemory: surfaces for rasterised art whose pixels are written in full as soon as they are
+// made (decompressed from the raster cache, converted from the rasteriser), so their memory is
+// not cleared first — SDL clears every new surface, and for a scene's worth of art that pass is
+// what first touches (and faults in) every page, only for it all to be overwritten.
 #pragma once
-
-#include <memory>
 
 struct SDL_Surface;
 
 namespace engine {
 
-// Frees any surface, with the memory NewPixels gave it.
-void FreePixels(SDL_Surface* surface);
-
-struct PixelsFree {
-  void operator()(SDL_Surface* s) const { FreePixels(s); }
-};
-using Pixels = std::unique_ptr<SDL_Surface, PixelsFree>;
-
-// A 32-bit ARGB surface whose pixels are not yet written (rows packed, pitch = width × 4), or
-// null when the memory is not there.
-Pixels NewPixels(int width, int height);
+// A 32-bit ARGB surface, rows packed (pitch = width × 4), pixels not yet written; freed with
+// SDL_FreeSurface as any other. Null when the size is out of range or the memory is not there.
+SDL_Surface* NewPixels(int width, int height);
 
 }  // namespace engine

@@ -72,7 +72,7 @@ fs::path RasterCache::EntryPath(std::string_view source, int width, int height) 
   return folder_ / name;
 }
 
-Pixels RasterCache::Read(std::string_view source, int width, int height) const {
+SDL_Surface* RasterCache::Read(std::string_view source, int width, int height) const {
   if (folder_.empty() || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return nullptr;
   File f(std::fopen(EntryPath(source, width, height).c_str(), "rb"));
   if (!f) return nullptr;
@@ -91,11 +91,14 @@ Pixels RasterCache::Read(std::string_view source, int width, int height) const {
   if (std::fread(packed.data(), 1, packed.size(), f.get()) != h.packedSize ||
       Hash64(packed.data(), h.packedSize, kCheckSeed) != h.packedCheck)
     return nullptr;
-  Pixels s = NewPixels(w, ht);
+  SDL_Surface* s = NewPixels(w, ht);
+  if (!s) return nullptr;
   // Every byte is written, or the entry is refused: the uncleared memory never shows.
-  if (!s || LZ4_decompress_safe(packed.data(), static_cast<char*>(s->pixels), static_cast<int>(h.packedSize),
-                                static_cast<int>(bytes)) != static_cast<int>(bytes))
+  if (LZ4_decompress_safe(packed.data(), static_cast<char*>(s->pixels), static_cast<int>(h.packedSize),
+                          static_cast<int>(bytes)) != static_cast<int>(bytes)) {
+    SDL_FreeSurface(s);
     return nullptr;
+  }
   return s;
 }
 

@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "engine/assets/PixelMemory.h"
+struct SDL_Surface;
 
 namespace engine {
 
@@ -29,8 +29,9 @@ class RasterCache {
   const std::filesystem::path& folder() const { return folder_; }
 
   // The stored pixels of `source` rasterised for width × height (the rasteriser may have made a
-  // pixel more), as a new 32-bit ARGB surface, or null when there is no sound entry.
-  Pixels Read(std::string_view source, int width, int height) const;
+  // pixel more), as a new 32-bit ARGB surface (the caller frees it), or null when there is no
+  // sound entry.
+  SDL_Surface* Read(std::string_view source, int width, int height) const;
   // Stores ARGB pixels of `source` made for width × height; failures only cost the next run time.
   void Write(std::string_view source, int width, int height, const SDL_Surface& pixels) const;
 

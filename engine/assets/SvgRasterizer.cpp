@@ -20,7 +20,7 @@
 namespace engine {
 
 struct SvgTexture::Raster {
-  Pixels pixels;  // ARGB
+  SDL_Surface* pixels = nullptr;  // ARGB, owned until taken
   bool fromCache = false;
   std::string error;
 };
@@ -30,6 +30,7 @@ struct SvgTexture::Job {
   std::condition_variable finished;
   bool done = false;
   Raster raster;
+  ~Job() { SDL_FreeSurface(raster.pixels); }  // a texture gone before its raster came
 };
 
 namespace {
@@ -90,12 +91,14 @@ bool Length(std::string_view s, float& out) {
 // The drawn pixels in the texture's format, at most width × height of them: the rasteriser
 // rounds its picture up, and a pixel more at the right or bottom is a column or row it barely
 // touched — nearly transparent, it would show as a seam wherever the picture repeats.
-Pixels ToArgb(SDL_Surface* drawn, int width, int height) {
+SDL_Surface* ToArgb(SDL_Surface* drawn, int width, int height) {
   const int w = std::min(width, drawn->w), h = std::min(height, drawn->h);
-  Pixels out = NewPixels(w, h);
+  SDL_Surface* out = NewPixels(w, h);
   if (out && SDL_ConvertPixels(w, h, drawn->format->format, drawn->pixels, drawn->pitch, SDL_PIXELFORMAT_ARGB8888,
-                               out->pixels, out->pitch) != 0)
-    out.reset();
+                               out->pixels, out->pitch) != 0) {
+    SDL_FreeSurface(out);
+    out = nullptr;
+  }
   SDL_FreeSurface(drawn);
   return out;
 }
@@ -105,15 +108,15 @@ Pixels ToArgb(SDL_Surface* drawn, int width, int height) {
 SvgTexture::Raster MakeRaster(const std::vector<char>& svg, int width, int height) {
   const std::string_view source(svg.data(), svg.size());
   const RasterCache& cache = RasterCache::Shared();
-  if (Pixels cached = cache.Read(source, width, height)) return {std::move(cached), true, {}};
+  if (SDL_Surface* cached = cache.Read(source, width, height)) return {cached, true, {}};
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, width, height);
   SDL_RWclose(rw);
   if (!drawn) return {nullptr, false, IMG_GetError()};
-  Pixels pixels = ToArgb(drawn, width, height);
+  SDL_Surface* pixels = ToArgb(drawn, width, height);
   if (!pixels) return {nullptr, false, SDL_GetError()};
   cache.Write(source, width, height, *pixels);
-  return {std::move(pixels), false, {}};
+  return {pixels, false, {}};
 }
 
 }  // namespace
@@ -214,7 +217,7 @@ void SvgTexture::Take(Raster& r, float scale) {
     ShowPlaceholder();
     return;
   }
-  SetPixels(r.pixels.release(), scale);
+  SetPixels(std::exchange(r.pixels, nullptr), scale);
   fromCache_ = r.fromCache;
   ++rasterizeCount_;
 }

@@ -5,8 +5,6 @@
 
 #include <atomic>
 
-#include "engine/assets/PixelMemory.h"
-
 namespace engine {
 namespace {
 std::atomic<std::uint64_t> gNextId{1};
@@ -21,10 +19,10 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
 }  // namespace
 
 Texture::Texture() : id_(gNextId++) {}
-Texture::~Texture() { FreePixels(surface_); }
+Texture::~Texture() { SDL_FreeSurface(surface_); }
 
 void Texture::SetPixels(SDL_Surface* pixels, float rasterScale) {
-  FreePixels(surface_);
+  SDL_FreeSurface(surface_);
   surface_ = ToRgba(pixels);
   rasterScale_ = rasterScale;
   ++version_;

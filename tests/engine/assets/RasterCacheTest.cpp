@@ -51,21 +51,23 @@ TEST(RasterCache, AnEntryReadsBackExactlyUnderItsOwnKeyOnly) {
   const engine::RasterCache cache(folder.root);
   SDL_Surface* pixels = Pattern(37, 23);
   cache.Write("<svg a/>", 37, 23, *pixels);
-  engine::Pixels back = cache.Read("<svg a/>", 37, 23);
-  EXPECT_TRUE(SamePixels(pixels, back.get()));
+  SDL_Surface* back = cache.Read("<svg a/>", 37, 23);
+  EXPECT_TRUE(SamePixels(pixels, back));
   EXPECT_EQ(cache.Read("<svg b/>", 37, 23), nullptr);  // other bytes
   EXPECT_EQ(cache.Read("<svg a/>", 38, 23), nullptr);  // another size
   EXPECT_NE(cache.EntryPath("<svg a/>", 37, 23), cache.EntryPath("<svg b/>", 37, 23));
   EXPECT_NE(cache.EntryPath("<svg a/>", 37, 23), cache.EntryPath("<svg a/>", 37, 24));
   // Only the entry is left behind: the temporary file was renamed into place.
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.root), fs::directory_iterator()), 1);
+  SDL_FreeSurface(back);
   SDL_FreeSurface(pixels);
 
   // The rasteriser rounds up by a pixel at some sizes: the entry is still the asked size's.
   pixels = Pattern(65, 23);
   cache.Write("<svg a/>", 64, 23, *pixels);
   back = cache.Read("<svg a/>", 64, 23);
-  EXPECT_TRUE(SamePixels(pixels, back.get()));
+  EXPECT_TRUE(SamePixels(pixels, back));
+  SDL_FreeSurface(back);
   SDL_FreeSurface(pixels);
 }
 
