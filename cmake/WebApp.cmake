@@ -11,8 +11,12 @@ function(quibbo_web_app target)
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/tools/web/storage.js"
     -lGL -lidbfs.js
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sMAX_WEBGL_VERSION=2
-    -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/tools/web/storage.js")
+    -sFORCE_FILESYSTEM=1 -sEXIT_RUNTIME=0
+    # What SDL's browser code calls into, which emscripten brings only when asked; from a file,
+    # since a "$" on the command line passes through CMake, ninja and a shell.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/tools/web/library_funcs.txt")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/tools/web/storage.js"
+                                                            "${PROJECT_SOURCE_DIR}/tools/web/library_funcs.txt")
   # The page, manifest, service worker and icon sit beside the executable.
   file(GLOB page_files CONFIGURE_DEPENDS "${QUIBBO_WEB_PAGE_DIR}/*")
   add_custom_command(TARGET ${target} POST_BUILD

@@ -1,6 +1,8 @@
 // The worker threads and their queue.
 #include "engine/base/WorkerPool.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -11,6 +13,11 @@ WorkerPool& WorkerPool::Shared() {
 }
 
 WorkerPool::WorkerPool(unsigned threads) {
+  // SDL works out the processor's features on first need, without a lock. Jobs call SDL (the
+  // rasters make surfaces), and two threads asking first at once can leave bits out for the rest
+  // of the process: without SSE2, SDL has no audio conversion on x86-64 and every clip that needs
+  // one fails to decode. They are worked out here, before any worker can ask.
+  SDL_SIMDGetAlignment();
 #ifdef __EMSCRIPTEN__
   // The browser build has one thread: Submit runs each job at once.
   (void)threads;

@@ -1,5 +1,5 @@
 // WorkerPool: a few threads that run independent jobs (rasterising art while a scene loads) so
-// the main thread waits once for all of them instead of for each in turn.
+// the main thread waits once for all of them instead of for each in turn. Jobs may call SDL.
 //
 // Jobs must not touch engine objects: they get their inputs by value and hand results back
 // through state they share with whoever waits for them. The pool finishes what is queued before

@@ -65,7 +65,9 @@ RoutineHandle RoutineTable::Start(Routine body, RoutineScheduler& owner, const C
 }
 
 void RoutineTable::Step(Entry e) {
-  const Frame frame = hot_[e.slot].frame;
+  // Handles are copied non-const: the browser build's libc++ 14 resumes and destroys only
+  // through a mutable handle.
+  Frame frame = hot_[e.slot].frame;
   frame.promise().running = true;
   frame.resume();
   frame.promise().running = false;
@@ -78,7 +80,7 @@ void RoutineTable::Step(Entry e) {
 void RoutineTable::ResumeEveryFrame() {
   const std::size_t due = std::min(startedThisFrame_, everyFrame_.size());
   for (std::size_t i = 0; i < due; ++i) {
-    const Frame frame = everyFrame_[i];
+    Frame frame = everyFrame_[i];
     if (!frame) continue;
     auto& promise = frame.promise();
     promise.running = true;
@@ -152,7 +154,7 @@ void RoutineTable::End(std::uint32_t slot) {
 void RoutineTable::Free(std::uint32_t slot) {
   // Destroying the frame runs the body's destructors, which may start or stop routines: the
   // slot is settled first.
-  const Frame frame = std::exchange(hot_[slot].frame, {});
+  Frame frame = std::exchange(hot_[slot].frame, {});
   free_.push_back(slot);
   if (frame) frame.destroy();
 }

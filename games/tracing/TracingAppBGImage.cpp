@@ -18,7 +18,7 @@ namespace quibbo {
 namespace {
 constexpr const char* kTrail = "trailAnimation";
 constexpr const char* kSpline = "splineAnimation";
-constexpr const char* kStars = "spawningStars";
+constexpr const char* kSpawningStars = "spawningStars";
 constexpr const char* kDestroy = "destroy";
 constexpr float kAsteroidZ = -0.5f;
 constexpr float kFade = 0.2f;
@@ -80,7 +80,7 @@ void TracingAppBGImage::AnimateTrail(Strokes splines, bool repeat, bool resetSta
     if (!self) return;
     if (self->asteroid && self->asteroid->lastPlayedForward()) self->asteroid->Hide(kFade);
     self->DisableActiveStars();
-    self->CancelRoutine(kStars);
+    self->CancelRoutine(kSpawningStars);
     self->CancelRoutine(kSpline);
   });
 }
@@ -114,7 +114,7 @@ engine::Routine TracingAppBGImage::TrailSpline(engine::Ref<TracingAppBGImage> se
     }
     for (const auto& spline : splines) {
       const float duration = spline->splineBezierLength / TRAIL_SPEED;
-      if (resetStars || !haveStars) self->StartRoutine(kStars, SpawnStarsRoutine(self, duration));
+      if (resetStars || !haveStars) self->StartRoutine(kSpawningStars, SpawnStarsRoutine(self, duration));
       engine::RoutineHandle travel = self->StartRoutine(kSpline, SplineAnimation(self, spline, duration));
       if (travel) co_yield travel;
       if (!self) co_return;

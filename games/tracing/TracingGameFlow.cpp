@@ -32,8 +32,6 @@ namespace quibbo {
 
 namespace {
 
-constexpr const char* kIntro = "intro_routine";
-constexpr float kStrokeFade = 0.3f;
 constexpr float kStagePause = 1.5f;
 constexpr float kShipDelay = 1.3f;
 constexpr float kNextShapeDelay = 3;

@@ -30,9 +30,7 @@ std::string TracingGameScreen::TAG_TO_LOAD = "Letter";
 
 namespace {
 
-constexpr const char* kIntro = "intro_routine";
 constexpr const char* kNaration = "naration";
-constexpr float kStrokeFade = 0.3f;
 constexpr float kDashZ = -0.2f;
 constexpr float kLineZ = -0.15f;
 constexpr float kMarkerZ = -0.5f;

@@ -144,6 +144,9 @@ class TracingGameScreen : public GenericGameScreen {
   static void SetShapePPState(const std::string& id, bool state);
 
  private:
+  // The intro's routine, which the narration waits out; and how long a stroke's lines fade.
+  static constexpr const char* kIntro = "intro_routine";
+  static constexpr float kStrokeFade = 0.3f;
   static engine::Routine IntroRoutine(engine::Ref<TracingGameScreen> self);
   static engine::Routine PlayNaration(engine::Ref<TracingGameScreen> self);
   // One judged move from `from` to `to`.

@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 
 bash tools/web/apt-sources.sh
+# emscripten's JavaScript optimiser needs Debian's node modules (acorn), which a Node from
+# elsewhere does not look for.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 libraries=$(bash tools/web/deps.sh | tail -n 1)
 launcher=()
 if command -v ccache >/dev/null; then

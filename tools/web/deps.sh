@@ -50,9 +50,11 @@ build_sdl2() {  # src prefix
   cmake --install "$1/build" >/dev/null
 }
 
+# FreeType's gzip module uses the zlib built here, not a second copy of its own.
 build_freetype() {
   emcmake cmake -S "$1" -B "$1/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$2" \
-    -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DBUILD_SHARED_LIBS=OFF -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$ZLIB/lib/libz.a" -DZLIB_INCLUDE_DIR="$ZLIB/include" \
+    -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON >/dev/null
   cmake --build "$1/build" -j "$JOBS" >/dev/null
   cmake --install "$1/build" >/dev/null
@@ -146,13 +148,13 @@ ensure() {  # VARIABLE source-package build-function
 }
 
 ensure SDL2 libsdl2 build_sdl2
+ensure ZLIB zlib build_zlib
 ensure FREETYPE freetype build_freetype
 ensure HARFBUZZ harfbuzz build_harfbuzz
 ensure SDL2_TTF libsdl2-ttf build_sdl2_ttf
 ensure SDL2_IMAGE libsdl2-image build_sdl2_image
 ensure SDL2_MIXER libsdl2-mixer build_sdl2_mixer
 ensure LZ4 lz4 build_lz4
-ensure ZLIB zlib build_zlib
 ensure LIBPNG libpng1.6 build_libpng
 ensure_nlohmann_json
 

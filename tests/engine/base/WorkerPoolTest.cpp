@@ -1,0 +1,54 @@
+// The worker pool: jobs that call SDL from several threads at once.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/base/WorkerPool.h"
+
+namespace {
+
+// SDL works out the processor's features once a process, on first need and without a lock.
+// Eight jobs asking first at the same moment: each must see what the processor has.
+void FirstSdlCallsOnEveryWorkerAtOnce() {
+  constexpr unsigned kThreads = 8;
+  engine::WorkerPool pool(kThreads);
+  std::atomic<unsigned> arrived{0};
+  std::vector<int> whole(kThreads, 0);
+  for (unsigned i = 0; i < kThreads; ++i) {
+    pool.Submit([&, i] {
+      ++arrived;
+      while (arrived.load() < kThreads) {
+      }
+#if defined(__x86_64__) || defined(__i386__)
+      whole[i] = (SDL_HasMMX() != SDL_FALSE) == (__builtin_cpu_supports("mmx") != 0) &&
+                 (SDL_HasSSE() != SDL_FALSE) == (__builtin_cpu_supports("sse") != 0) &&
+                 (SDL_HasSSE2() != SDL_FALSE) == (__builtin_cpu_supports("sse2") != 0) &&
+                 (SDL_HasAVX2() != SDL_FALSE) == (__builtin_cpu_supports("avx2") != 0);
+#else
+      whole[i] = SDL_SIMDGetAlignment() > 0;
+#endif
+    });
+  }
+  pool.WaitIdle();
+  bool ok = true;
+  for (int w : whole) ok = ok && w;
+  // What the sound needs of them: a mono clip converted for the stereo mixer.
+  SDL_AudioCVT cvt;
+  ok = ok && SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, 44100, AUDIO_S16SYS, 2, 44100) >= 0;
+  std::_Exit(ok ? 0 : 1);
+}
+
+// SDL's answer stays for the whole process, so each try runs in a new one (a death test's child
+// starts the program afresh). Racing, the bits were lost in most tries on many cores and in
+// about two in five on two.
+TEST(WorkerPoolDeathTest, JobsThatAskSdlFirstAllAtOnceSeeTheWholeProcessor) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (int attempt = 0; attempt < 12; ++attempt)
+    EXPECT_EXIT(FirstSdlCallsOnEveryWorkerAtOnce(), ::testing::ExitedWithCode(0), "") << "attempt " << attempt;
+}
+
+}  // namespace
