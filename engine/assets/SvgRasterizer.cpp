@@ -200,10 +200,17 @@ void SvgTexture::Finish() {
   std::shared_ptr<Job> job = std::move(job_);
   if (!job) return;
   Raster r;
-  {
+  for (;;) {
     std::unique_lock lock(job->mutex);
+    if (job->done) {
+      r = std::exchange(job->raster, {});
+      break;
+    }
+    lock.unlock();
+    // Waiting, this thread runs queued rasters (this one may be among them) rather than sleep.
+    if (WorkerPool::Shared().HelpOne()) continue;
+    lock.lock();
     job->finished.wait(lock, [&] { return job->done; });
-    r = std::exchange(job->raster, {});
   }
   Take(r, pendingScale_);
 }
