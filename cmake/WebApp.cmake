@@ -17,9 +17,16 @@ function(quibbo_web_app target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/tools/web/library_funcs.txt")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/tools/web/storage.js"
                                                             "${PROJECT_SOURCE_DIR}/tools/web/library_funcs.txt")
-  # The page, manifest, service worker and icon sit beside the executable.
+  # The page, manifest, service worker and icon sit beside the executable, copied again whenever
+  # one of them changes.
   file(GLOB page_files CONFIGURE_DEPENDS "${QUIBBO_WEB_PAGE_DIR}/*")
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${page_files} "${QUIBBO_CONTENT_DIR}/art/icon/icon_512.png" "${QUIBBO_WEB_OUTPUT}/"
-    VERBATIM)
+  set(copied)
+  foreach(source IN LISTS page_files ITEMS "${QUIBBO_CONTENT_DIR}/art/icon/icon_512.png")
+    get_filename_component(name "${source}" NAME)
+    add_custom_command(OUTPUT "${QUIBBO_WEB_OUTPUT}/${name}"
+      COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${QUIBBO_WEB_OUTPUT}/${name}"
+      DEPENDS "${source}" VERBATIM)
+    list(APPEND copied "${QUIBBO_WEB_OUTPUT}/${name}")
+  endforeach()
+  add_custom_target(${target}_page ALL DEPENDS ${copied})
 endfunction()

@@ -13,5 +13,7 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 emcmake cmake --preset web -DQUIBBO_WEB_LIBRARIES="$libraries" "${launcher[@]}" >/dev/null
-cmake --build --preset web -j "${QUIBBO_WEB_JOBS:-4}"
+jobs=${QUIBBO_WEB_JOBS:-$(nproc)}
+[ "$jobs" -gt 4 ] && jobs=4   # as for the libraries: the machine may be shared
+cmake --build --preset web -j "$jobs" --target quibbo quibbo_page
 echo "The browser build is in build/web; ./dev web serve opens it on this machine."

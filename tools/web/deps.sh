@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser version links (SDL2, SDL2_image, SDL2_mixer, SDL2_ttf,
 # FreeType, HarfBuzz, LZ4, zlib, libpng) with emscripten from Debian's own source packages, one static library each,
-# cached by package version under $QUIBBO_WEB_CACHE so later builds skip them.
+# cached under $QUIBBO_WEB_CACHE by package version and recipe so later builds skip them.
 # Writes $QUIBBO_WEB_CACHE/libraries.cmake, which the game's CMake reads for their full paths.
 # emscripten's own ports would need a download, so none of them is used.
 set -euo pipefail
 
 CACHE=${QUIBBO_WEB_CACHE:-$HOME/.cache/quibbo-web}
-JOBS=${QUIBBO_WEB_JOBS:-4}
+JOBS=${QUIBBO_WEB_JOBS:-$(nproc)}
 [ "$JOBS" -gt 4 ] && JOBS=4   # the machine is shared: never more than four compilers
 CFLAGS_WEB="-O2"
 mkdir -p "$CACHE"
@@ -73,9 +73,9 @@ build_sdl2_ttf() {
   mkdir -p "$2/include/SDL2" && cp "$1/SDL_ttf.h" "$2/include/SDL2/"
 }
 
-# PNG and JPEG through the bundled stb_image; the game draws its vector art itself.
+# PNG and JPEG through the bundled stb_image, SVG (all of the game's art) through the bundled nanosvg.
 build_sdl2_image() {
-  compile_archive "$2/lib/libSDL2_image.a" $CFLAGS_WEB -DLOAD_PNG -DLOAD_JPG -DLOAD_BMP -DUSE_STBIMAGE \
+  compile_archive "$2/lib/libSDL2_image.a" $CFLAGS_WEB -DLOAD_PNG -DLOAD_JPG -DLOAD_BMP -DLOAD_SVG -DUSE_STBIMAGE \
     -DSDL_IMAGE_SAVE_PNG=1 -I"$SDL2/include/SDL2" -I"$1" -- \
     $(ls "$1"/IMG*.c | grep -v IMG_WIC.c)
   mkdir -p "$2/include/SDL2" && cp "$1/SDL_image.h" "$2/include/SDL2/"
@@ -122,18 +122,29 @@ ensure_nlohmann_json() {
   rm -rf "$NLOHMANN_JSON" && copy_nlohmann_json "" "$NLOHMANN_JSON" && touch "$NLOHMANN_JSON/.built"
 }
 
-# Builds one package unless a versioned cache folder of it is complete; sets the named variable to
-# that folder. The newest version wins; one whose source cannot be fetched is passed over.
-ensure() {  # VARIABLE source-package build-function
-  local var=$1 pkg=$2 fn=$3 version prefix src
+# What a package's build depends on besides its version: its recipe, the shared compile helper,
+# the flags, the compiler and the folders of the libraries it builds against. A change to any of
+# them gives a new folder, so an edited recipe never reuses an old build.
+recipe_hash() {  # build-function dependency-variables...
+  local fn=$1; shift
+  { declare -f "$fn" compile_archive; echo "$CFLAGS_WEB"; emcc --version | head -n 1
+    for dep in "$@"; do echo "${!dep}"; done; } | sha256sum | cut -c1-10
+}
+
+# Builds one package unless a cache folder of it (version and recipe) is complete; sets the named
+# variable to that folder. The newest version wins; one whose source cannot be fetched is passed over.
+ensure() {  # VARIABLE source-package build-function [variables of the libraries it builds against]
+  local var=$1 pkg=$2 fn=$3 version prefix src recipe
+  shift 3
+  recipe=$(recipe_hash "$fn" "$@")
   local versions; versions=$(source_versions "$pkg")
   [ -n "$versions" ] || { echo "tools/web: Debian offers no source for $pkg (is there a deb-src entry?)" >&2; exit 1; }
   for version in $versions; do
-    prefix="$CACHE/$pkg-${version#*:}"
+    prefix="$CACHE/$pkg-${version#*:}-$recipe"
     if [ -f "$prefix/.built" ]; then printf -v "$var" '%s' "$prefix"; return 0; fi
   done
   for version in $versions; do
-    prefix="$CACHE/$pkg-${version#*:}"
+    prefix="$CACHE/$pkg-${version#*:}-$recipe"
     src=$(unpack "$pkg" "$version") || continue
     echo "Building $pkg $version for the browser"
     rm -rf "$prefix"
@@ -149,13 +160,13 @@ ensure() {  # VARIABLE source-package build-function
 
 ensure SDL2 libsdl2 build_sdl2
 ensure ZLIB zlib build_zlib
-ensure FREETYPE freetype build_freetype
-ensure HARFBUZZ harfbuzz build_harfbuzz
-ensure SDL2_TTF libsdl2-ttf build_sdl2_ttf
-ensure SDL2_IMAGE libsdl2-image build_sdl2_image
-ensure SDL2_MIXER libsdl2-mixer build_sdl2_mixer
+ensure FREETYPE freetype build_freetype ZLIB
+ensure HARFBUZZ harfbuzz build_harfbuzz FREETYPE
+ensure SDL2_TTF libsdl2-ttf build_sdl2_ttf SDL2 FREETYPE HARFBUZZ
+ensure SDL2_IMAGE libsdl2-image build_sdl2_image SDL2
+ensure SDL2_MIXER libsdl2-mixer build_sdl2_mixer SDL2
 ensure LZ4 lz4 build_lz4
-ensure LIBPNG libpng1.6 build_libpng
+ensure LIBPNG libpng1.6 build_libpng ZLIB
 ensure_nlohmann_json
 
 cat > "$CACHE/libraries.cmake" <<CMAKE

@@ -1,5 +1,7 @@
 // Keeps the game's settings folder in the browser's IndexedDB: read in before the game starts,
 // written back after every save. A store that cannot be read leaves the game on its defaults.
+// The raster cache stays off: the page's memory file system forgets it at every visit, so
+// writing it would only delay the first frame and hold memory.
 (function () {
   var dir = '/home/web_user/.local/share/quibbo';
   var writing = false, again = false;
@@ -17,6 +19,7 @@
   if (!Module.preRun) Module.preRun = [];
   else if (typeof Module.preRun === 'function') Module.preRun = [Module.preRun];
   Module.preRun.push(function () {
+    ENV.QUIBBO_CACHE = '';
     FS.mkdirTree(dir);
     FS.mount(IDBFS, {}, dir);
     addRunDependency('quibbo-settings');
