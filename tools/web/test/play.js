@@ -1,7 +1,7 @@
 // Plays the browser build in Debian's headless Chromium with touch events, as a child would:
 // the menu's scenery (one finger, then two at once) and a game button, one round of the feeding
-// game by dragging, the browser's back to the menu, then a reload that must find the settings
-// kept. It reads what happened from the game's event log, which the page prints to the console
+// game by dragging, the browser's back to the menu, a reload that must find the settings kept,
+// and a start with the server gone (the service worker's copy). It reads what happened from the game's event log, which the page prints to the console
 // (?events), and leaves screenshots and that log in build/web-test/ to look at.
 'use strict';
 const fs = require('fs');
@@ -180,13 +180,19 @@ async function main() {
     check(again.lines.filter((e) => e.event === 'settings').length < changed, 'the reloaded game did not start from the defaults');
     await sleep(1500);  // the loading screen fades out
     await reloaded.page.screenshot({ path: path.join(shots, 'reloaded.png') });
+
+    // Offline: once the service worker holds its copy, the game starts with the server gone.
+    await reloaded.page.evaluate(() => navigator.serviceWorker.ready.then((r) => !!r.active));
+    await server.stop();
+    const offline = await open(browser, url, new Events());
+    check(offline.firstFrameMs > 0, 'with the server gone the game started from the offline copy');
     if (events.failed || again.failed) throw new Error('the page reported an error: ' + (events.failed || again.failed));
     console.log('the browser test passed; screenshots in build/web-test/');
   } finally {
     events.save(path.join(shots, 'events.jsonl'));
     again.save(path.join(shots, 'events-reloaded.jsonl'));
     await browser.close();
-    server.stop();
+    await server.stop();
   }
 }
 
