@@ -57,7 +57,10 @@ float MainMenuController::Say(const char* key, int clipIndex) {
 engine::Routine MainMenuController::IntroNarration() {
   co_yield engine::WaitForSeconds{Say("bg_splash", -1)};
   engine::Random& random = world().random();
+  // The lines are decoded in the quiet after the splash sound, not in the frame each one begins
+  // (nor in the menu's first frame); the idle prompt says lines of the same keys.
   if (AudioHolder::GetLanguage() == Language::ENGLISH) {
+    AudioHolder::Prepare({"mm_prelude", "mm_intro", "mm_intro_m"});
     const bool longPrelude = random.Value() > 0.5f;
     co_yield engine::WaitForSeconds{1};
     if (longPrelude) {
@@ -70,6 +73,7 @@ engine::Routine MainMenuController::IntroNarration() {
     co_yield engine::WaitForSeconds{Say(voice, 0)};
     co_yield engine::WaitForSeconds{Say(voice, 1)};
   } else {
+    AudioHolder::Prepare({"mm_intro"});
     co_yield engine::WaitForSeconds{5};
     co_yield engine::WaitForSeconds{Say("mm_intro", 0)};
     co_yield engine::WaitForSeconds{Say("mm_intro", 1)};

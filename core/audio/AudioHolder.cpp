@@ -2,6 +2,7 @@
 #include "core/audio/AudioHolder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/util/AppWideInstance.h"
 #include "engine/frame/World.h"
@@ -20,6 +21,7 @@ void AudioHolder::Awake() {
     if (!library) continue;
     for (SerializedAudioData& entry : library->data.list) fastAccess.emplace(entry.id, &entry);
   }
+  currentPlayedPool.reserve(fastAccess.size());
 }
 
 // ---- one-shots and their replay guard --------------------------------------------------------
@@ -30,14 +32,14 @@ float AudioHolder::PlaySfxOneShotTracked(const std::string& type, engine::AudioS
   if (language == Language::NONE) language = GetLanguage();
   auto entry = fastAccess.find(type);
   if (entry == fastAccess.end()) return 0;
-  auto tracked = currentPlayedPool.find(type);
-  if (tracked != currentPlayedPool.end() && !(tracked->second.progress() > entry->second->repeatThreshold)) return 0;
+  CachedAudioData* tracked = MutableTracking(type);
+  if (tracked && !(tracked->progress() > entry->second->repeatThreshold)) return 0;
   ClipPick picked;
   const AudioClipPtr clip = entry->second->GetClip(language, clipIndex, &picked);
   if (!clip) return 0;
   // A replay keeps the duration of the clip that started the tracking, even for another variant.
-  if (tracked != currentPlayedPool.end()) tracked->second.durationLeft = tracked->second.duration;
-  else currentPlayedPool.emplace(type, CachedAudioData{clip->length(), clip->length()});
+  if (tracked) tracked->durationLeft = tracked->duration;
+  else currentPlayedPool.push_back({entry->first, CachedAudioData{clip->length(), clip->length()}});
   channel->PlayOneShot(clip, volume);
   world().events().Audio(type, picked.index, LanguageCode(picked.language), channel->gameObject().name(), volume);
   return clip->length();
@@ -47,6 +49,26 @@ float AudioHolder::PlaySelfSfxOneShotTracked(const std::string& type, float volu
   return PlaySfxOneShotTracked(type, source.Get(), volume, language, clipIndex);
 }
 
+CachedAudioData* AudioHolder::MutableTracking(std::string_view type) {
+  return const_cast<CachedAudioData*>(std::as_const(*this).Tracking(type));
+}
+
+const CachedAudioData* AudioHolder::Tracking(std::string_view type) const {
+  for (const TrackedPlay& t : currentPlayedPool)
+    if (t.key == type) return &t.record;
+  return nullptr;
+}
+
+void AudioHolder::Prepare(std::initializer_list<const char*> types, Language language) {
+  AudioHolder* player = instance.Get();
+  if (!player) return;
+  if (language == Language::NONE) language = GetLanguage();
+  for (const char* type : types) {
+    if (!type) continue;
+    if (auto entry = player->fastAccess.find(type); entry != player->fastAccess.end()) entry->second->DecodeClips(language);
+  }
+}
+
 AudioClipPtr AudioHolder::GetAudioClip(const std::string& type, Language language, int clipIndex, ClipPick* picked) {
   auto entry = fastAccess.find(type);
   return entry == fastAccess.end() ? nullptr : entry->second->GetClip(language, clipIndex, picked);
@@ -54,14 +76,15 @@ AudioClipPtr AudioHolder::GetAudioClip(const std::string& type, Language languag
 
 void AudioHolder::FixedUpdate() {
   const float step = world().time().fixedDeltaTime;
-  for (auto& [key, record] : currentPlayedPool) {
-    if (record.durationLeft - step > 0) record.durationLeft -= step;
-    else toRemove.push_back(key);
-  }
-  // Removed after the walk, so the map never changes under it.
-  while (!toRemove.empty()) {
-    currentPlayedPool.erase(toRemove.front());
-    toRemove.pop_front();
+  for (std::size_t i = 0; i < currentPlayedPool.size();) {
+    CachedAudioData& record = currentPlayedPool[i].record;
+    if (record.durationLeft - step > 0) {
+      record.durationLeft -= step;
+      ++i;
+    } else {
+      currentPlayedPool[i] = currentPlayedPool.back();
+      currentPlayedPool.pop_back();
+    }
   }
 }
 

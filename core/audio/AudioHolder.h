@@ -26,9 +26,10 @@
 // | the fade has run            | channel and tween destroyed              | no                    |
 #pragma once
 
-#include <deque>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +52,11 @@ struct CachedAudioData {
   float progress() const { return duration > 0 ? (duration - durationLeft) / duration : 1.f; }
 };
 
+struct TrackedPlay {
+  std::string_view key;
+  CachedAudioData record;
+};
+
 class AudioHolder : public engine::Behaviour {
  public:
   static engine::Ref<AudioHolder> instance;
@@ -63,8 +69,9 @@ class AudioHolder : public engine::Behaviour {
   // Key index over all libraries; the first library that defines a key wins. The entries live
   // in the libraries, which `audioData` keeps alive.
   std::unordered_map<std::string, SerializedAudioData*> fastAccess;
-  std::unordered_map<std::string, CachedAudioData> currentPlayedPool;
-  std::deque<std::string> toRemove;
+  // The tracked keys (views of the index's own keys), in no order. Keys come and go as clips
+  // play and end: the list has room for every key from Awake on, so that never allocates.
+  std::vector<TrackedPlay> currentPlayedPool;
   std::vector<std::shared_ptr<BGAudio>> currentlyPlayingBG;  // playing or fading out, in start order
 
   // Plays one clip of `type` once over whatever `source` plays, at volume scale `volume`.
@@ -74,6 +81,13 @@ class AudioHolder : public engine::Behaviour {
                               int clipIndex);
   // The same on the player's own channel.
   float PlaySelfSfxOneShotTracked(const std::string& type, float volume, Language language, int clipIndex);
+  // Decodes now, on the player `instance`, every clip each of `types` may play in `language`
+  // (NONE: the narration language), so the frame that plays it later decodes nothing. Sequences
+  // call it for their lines as they begin; a null key is passed over, and without a player
+  // nothing happens.
+  static void Prepare(std::initializer_list<const char*> types, Language language = Language::NONE);
+  // The tracking record of `type`, or null while it is not tracked.
+  const CachedAudioData* Tracking(std::string_view type) const;
   // The entry's pick (Language passed on as it is), or none for a key not in the index.
   AudioClipPtr GetAudioClip(const std::string& type, Language language, int clipIndex, ClipPick* picked = nullptr);
 
@@ -104,6 +118,7 @@ class AudioHolder : public engine::Behaviour {
   void FixedUpdate() override;
 
  private:
+  CachedAudioData* MutableTracking(std::string_view type);
   void SetMixerVolume(const char* parameter, float value);
   bool Listed(const std::shared_ptr<BGAudio>& bgAudio) const;
   engine::Routine EndOfTrack(std::shared_ptr<BGAudio> bgAudio, float wait);

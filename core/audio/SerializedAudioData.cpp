@@ -1,7 +1,7 @@
 // Picking a recording.
 #include "core/audio/SerializedAudioData.h"
 
-#include <numeric>
+#include <algorithm>
 
 #include "core/util/Utils.h"
 
@@ -13,11 +13,7 @@ int SerializedAudioData::TakeFrom(const SeriazliedAudioLanguagePair& group, int 
     // Callers pass indices the library is known to hold; any other is answered with none.
     return clipIndex < 0 || clipIndex >= count ? -1 : clipIndex;
   }
-  if (!playInSequence) {
-    std::vector<int> indices(group.clips.size());
-    std::iota(indices.begin(), indices.end(), 0);
-    return Utils::Random(indices);
-  }
+  if (!playInSequence) return count <= 1 ? 0 : Utils::RandomIndex(count);
   // Whichever group moved the shared cursor last, the step lands inside this group or wraps.
   lastIndex = lastIndex + 1 < count ? lastIndex + 1 : 0;
   return lastIndex;
@@ -36,11 +32,24 @@ AudioClipPtr SerializedAudioData::GetClip(Language language, int clipIndex, Clip
   for (const SeriazliedAudioLanguagePair& g : groups)
     if (g.language == language && !g.clips.empty()) return Picked(g, clipIndex, picked);
   // No recording in that language: any language's will do, so effects need no copies per language.
-  std::vector<const SeriazliedAudioLanguagePair*> withClips;
+  const int withClips = static_cast<int>(
+      std::count_if(groups.begin(), groups.end(), [](const SeriazliedAudioLanguagePair& g) { return !g.clips.empty(); }));
+  if (withClips == 0) return nullptr;
+  int k = withClips == 1 ? 0 : Utils::RandomIndex(withClips);
   for (const SeriazliedAudioLanguagePair& g : groups)
-    if (!g.clips.empty()) withClips.push_back(&g);
-  if (withClips.empty()) return nullptr;
-  return Picked(*Utils::Random(withClips), clipIndex, picked);
+    if (!g.clips.empty() && k-- == 0) return Picked(g, clipIndex, picked);
+  return nullptr;
+}
+
+void SerializedAudioData::DecodeClips(Language language) const {
+  const auto& groups = audios.list;
+  const auto decode = [](const SeriazliedAudioLanguagePair& g) {
+    for (const AudioClipPtr& clip : g.clips)
+      if (clip) clip->Decode();
+  };
+  for (const SeriazliedAudioLanguagePair& g : groups)
+    if (g.language == language && !g.clips.empty()) return decode(g);
+  for (const SeriazliedAudioLanguagePair& g : groups) decode(g);
 }
 
 }  // namespace quibbo

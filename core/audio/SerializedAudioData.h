@@ -55,6 +55,9 @@ struct SerializedAudioData {
   // One recording, or none; may advance lastIndex. `language` is compared as it is: NONE
   // matches only a group filed under NONE. `picked`, when given, learns which recording it was.
   AudioClipPtr GetClip(Language language, int clipIndex, ClipPick* picked = nullptr);
+  // Decodes every recording GetClip may pick for `language`, so that playing it later decodes
+  // nothing in its frame.
+  void DecodeClips(Language language) const;
 
  private:
   // The index in `group` to play, or -1 for none.

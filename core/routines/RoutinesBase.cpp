@@ -10,35 +10,42 @@ namespace quibbo {
 
 void RoutinesBase::Awake() { routines.clear(); }
 
-engine::RoutineHandle RoutinesBase::Add(const std::string& name, std::shared_ptr<RoutineClass> record) {
+engine::RoutineHandle RoutinesBase::Add(std::string_view name, std::shared_ptr<RoutineClass> record) {
   // A record that ended in its first step has removed nothing (it was never listed).
-  if (!record->terminated) routines[name] = record;
+  if (!record->terminated) {
+    if (auto it = routines.find(name); it != routines.end()) it->second = record;
+    else routines.emplace(std::string(name), record);
+  }
   return record->WaitFor();
 }
 
-engine::RoutineHandle RoutinesBase::StartRoutine(const std::string& name, engine::Routine routine, Callback onEnd,
+void RoutinesBase::RemoveRoutine(std::string_view name) {
+  if (auto it = routines.find(name); it != routines.end()) routines.erase(it);
+}
+
+engine::RoutineHandle RoutinesBase::StartRoutine(std::string_view name, engine::Routine routine, Callback onEnd,
                                                  Callback onCanceled) {
   if (IsRoutineActive(name)) return {};  // the body is dropped unrun
   return Add(name, RoutineClass::Make(*this, name, std::move(routine), std::move(onEnd), std::move(onCanceled)));
 }
 
-engine::RoutineHandle RoutinesBase::StartRoutine(const std::string& name, engine::Routine routine, Callback both) {
+engine::RoutineHandle RoutinesBase::StartRoutine(std::string_view name, engine::Routine routine, Callback both) {
   Callback copy = both;
   return StartRoutine(name, std::move(routine), std::move(both), std::move(copy));
 }
 
-engine::RoutineHandle RoutinesBase::StartRoutine(const std::string& name, float time, Callback onEnd,
+engine::RoutineHandle RoutinesBase::StartRoutine(std::string_view name, float time, Callback onEnd,
                                                  Callback onCanceled) {
   if (IsRoutineActive(name)) return {};
   return Add(name, RoutineClass::Make(*this, name, time, std::move(onEnd), std::move(onCanceled)));
 }
 
-engine::RoutineHandle RoutinesBase::StartRoutine(const std::string& name, float time, Callback both) {
+engine::RoutineHandle RoutinesBase::StartRoutine(std::string_view name, float time, Callback both) {
   Callback copy = both;
   return StartRoutine(name, time, std::move(both), std::move(copy));
 }
 
-bool RoutinesBase::StopRoutine(const std::string& name, bool callEnded) {
+bool RoutinesBase::StopRoutine(std::string_view name, bool callEnded) {
   auto it = routines.find(name);
   if (it == routines.end()) return false;
   auto record = it->second;  // keeps the record alive through its callbacks
@@ -53,7 +60,7 @@ void RoutinesBase::StopAllRoutines(bool callEnded) {
   for (const auto& n : names) StopRoutine(n, callEnded);
 }
 
-bool RoutinesBase::CancelRoutine(const std::string& name) {
+bool RoutinesBase::CancelRoutine(std::string_view name) {
   auto it = routines.find(name);
   if (it == routines.end()) return false;
   auto record = it->second;
@@ -63,25 +70,27 @@ bool RoutinesBase::CancelRoutine(const std::string& name) {
 
 // ---- RoutineClass ---------------------------------------------------------------------------
 
-std::shared_ptr<RoutineClass> RoutineClass::Make(RoutinesBase& owner, std::string name, engine::Routine routine,
-                                                 Callback onEnded, Callback onCanceled) {
-  auto r = std::make_shared<RoutineClass>();
+std::shared_ptr<RoutineClass> RoutineClass::Record(RoutinesBase& owner, std::string_view name, Callback onEnded,
+                                                   Callback onCanceled) {
+  auto r = std::allocate_shared<RoutineClass>(engine::PoolAllocator<RoutineClass>{});
   r->owner = &owner;
-  r->name = std::move(name);
+  r->name = name;
   r->onEnded = std::move(onEnded);
   r->onCanceled = std::move(onCanceled);
+  return r;
+}
+
+std::shared_ptr<RoutineClass> RoutineClass::Make(RoutinesBase& owner, std::string_view name, engine::Routine routine,
+                                                 Callback onEnded, Callback onCanceled) {
+  auto r = Record(owner, name, std::move(onEnded), std::move(onCanceled));
   r->payload = std::move(routine);
   r->StartWrapper(0);
   return r;
 }
 
-std::shared_ptr<RoutineClass> RoutineClass::Make(RoutinesBase& owner, std::string name, float time, Callback onEnded,
+std::shared_ptr<RoutineClass> RoutineClass::Make(RoutinesBase& owner, std::string_view name, float time, Callback onEnded,
                                                  Callback onCanceled) {
-  auto r = std::make_shared<RoutineClass>();
-  r->owner = &owner;
-  r->name = std::move(name);
-  r->onEnded = std::move(onEnded);
-  r->onCanceled = std::move(onCanceled);
+  auto r = Record(owner, name, std::move(onEnded), std::move(onCanceled));
   r->StartWrapper(time);
   return r;
 }
@@ -145,7 +154,9 @@ engine::RoutineHandle RoutineClass::WaitFor() {
 void RoutineClass::Stop(bool callOnEnded) {
   terminated = true;
   if (callOnEnded && onEnded) {
-    Callback cb = onEnded;  // the action may drop the last other reference to this record
+    // Moved out: the action may drop the last other reference to this record, and an action
+    // that stops its own name again finds nothing left to call.
+    Callback cb = std::move(onEnded);
     cb();
   }
   RoutinesBase* o = owner.Get();
@@ -155,7 +166,7 @@ void RoutineClass::Stop(bool callOnEnded) {
 
 void RoutineClass::Cancel() {
   if (onCanceled) {
-    Callback cb = onCanceled;
+    Callback cb = std::move(onCanceled);
     cb();
   }
   Stop(false);

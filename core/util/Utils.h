@@ -94,8 +94,10 @@ class Utils {
   // Two keys (0, 0) and (1, 1), slopes 1: returns its input on [0, 1].
   static EasingCurve CreateLinearCurve();
 
- private:
+  // An index in [0, count) uniformly at random, by the engine's random source (count > 0).
   static int RandomIndex(int count);
+
+ private:
   static bool SameNoCase(std::string_view a, std::string_view b);
 };
 

@@ -49,6 +49,7 @@ bool Animator::EnsureStarted() {
     started_ = true;
     startedWith_ = controller.get();
     triggers_.assign(controller->triggers.size(), false);
+    BindAhead();
     Enter(controller->defaultState, 0);
     ApplyPose();
   }
@@ -73,6 +74,17 @@ ClipBinding* Animator::Binding() {
   auto& slot = bindings_[clip.get()];
   if (!slot) slot = std::make_unique<ClipBinding>(clip, gameObject());
   return slot.get();
+}
+
+void Animator::BindAhead() {
+  // Binding walks the hierarchy and builds the events' listeners: done as the machine starts, a
+  // state first reached later in play costs its frame nothing. A clip whose hierarchy is not
+  // complete yet is left to bind (and report) when it first plays, as before.
+  for (const AnimatorState& state : controller->states) {
+    if (!state.clip || bindings_.count(state.clip.get())) continue;
+    auto binding = std::make_unique<ClipBinding>(state.clip, gameObject(), ClipBinding::Faults::Quiet);
+    if (binding->complete()) bindings_.emplace(state.clip.get(), std::move(binding));
+  }
 }
 
 void Animator::Enter(int state, float clipSeconds) {

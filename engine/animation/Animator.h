@@ -60,7 +60,7 @@ class Animator : public Component {
   bool GetTriggerSet(const std::string& name) const;
   AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
   bool HasState(int layer, int stateNameHash) const;
-  // Binds the clips again (after children were added or replaced).
+  // Binds the clips again (after children were added or replaced); each binds on its next play.
   void Rebind() { bindings_.clear(); }
 
   void Update() override;
@@ -71,6 +71,7 @@ class Animator : public Component {
 
  private:
   bool EnsureStarted();
+  void BindAhead();
   void Enter(int state, float clipSeconds);
   float ClipLength() const;
   float ClipTime() const;

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip, GameObject& root)
-    : clip_(std::move(clip)), rootName_(root.name()) {
+ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip, GameObject& root, Faults faults)
+    : clip_(std::move(clip)), rootName_(root.name()), faults_(faults) {
   World& w = root.world();
   writer_ = std::make_unique<LoadContext>(w, w.types(), w.assets(), clip_->path);
   Bind(root);
@@ -22,6 +22,11 @@ ClipBinding::~ClipBinding() = default;
 std::string ClipBinding::Where(const Channel& c) const {
   return clip_->path + ": curves[" + std::to_string(c.index) + "] (" + c.curve->property + ") on \"" + rootName_ +
          (c.curve->path.empty() ? "" : "/" + c.curve->path) + "\"";
+}
+
+void ClipBinding::Fault(const std::string& message) {
+  complete_ = false;
+  if (faults_ == Faults::Log) LogError(message);
 }
 
 void ClipBinding::Bind(GameObject& root) {
@@ -35,7 +40,7 @@ void ClipBinding::Bind(GameObject& root) {
     if (!curve.path.empty()) {
       Transform* t = root.transform().Find(curve.path);
       if (!t) {
-        LogError(Where(c) + ": no child \"" + curve.path + "\"");
+        Fault(Where(c) + ": no child \"" + curve.path + "\"");
         continue;
       }
       target = &t->gameObject();
@@ -56,7 +61,7 @@ void ClipBinding::Bind(GameObject& root) {
         const TypeInfo* type = types.Find(typeName);
         Component* comp = type && type->findOn ? type->findOn(*target) : nullptr;
         if (!comp) {
-          LogError(Where(c) + ": the object has no " + typeName);
+          Fault(Where(c) + ": the object has no " + typeName);
           continue;
         }
         c.kind = Kind::Field;
@@ -76,7 +81,7 @@ void ClipBinding::Bind(GameObject& root) {
     ReadEvent(events_[i], Json::array({clip_->events[i].listener}), ctx);
   }
   for (auto& fix : ctx.fixups) fix(ctx);
-  for (const auto& e : ctx.errors) LogError(e + " (animated object \"" + rootName_ + "\")");
+  for (const auto& e : ctx.errors) Fault(e + " (animated object \"" + rootName_ + "\")");
 }
 
 void ClipBinding::Apply(float clipTime) {

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -16,7 +17,7 @@ namespace engine {
 class AudioClip;
 
 struct AudioPlayInfo {
-  std::string source;  // the playing object's name, for logs
+  std::string_view source;  // the playing object's name, for logs (valid during the call)
   bool oneShot = false;
 };
 

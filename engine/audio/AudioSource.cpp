@@ -11,6 +11,10 @@
 
 namespace engine {
 
+// Room for the one-shots a source overlaps (narration over taps over effects), so a play in the
+// middle of a game does not grow the list.
+AudioSource::AudioSource() { oneShots_.reserve(8); }
+
 float AudioSource::Gain() const {
   const AudioMixerGroup& out = outputAudioMixerGroup;
   if (!out.mixer) return 1.f;

@@ -23,9 +23,10 @@
 
 namespace engine {
 
-
 class AudioSource : public Component {
  public:
+  AudioSource();
+
   std::shared_ptr<AudioClip> clip;
   float volume = 1;            // linear, 0..1
   bool loop = false;

@@ -31,8 +31,8 @@ void RecordingAudioBackend::Grow(int count) {
 
 void RecordingAudioBackend::Start(int ch, const AudioClip& clip, bool loop, float volume, const AudioPlayInfo& info) {
   ChannelState& c = channels_[static_cast<std::size_t>(ch)];
-  c = {clip.name(), info.source, volume, clip.length(), loop, info.oneShot, false, Now()};
-  log_.push_back({AudioRecord::Kind::Play, c.startedAt, info.source, GroupOf(ch), ch, clip.name(), volume, loop, info.oneShot});
+  c = {clip.name(), std::string(info.source), volume, clip.length(), loop, info.oneShot, false, Now()};
+  log_.push_back({AudioRecord::Kind::Play, c.startedAt, c.source, GroupOf(ch), ch, clip.name(), volume, loop, info.oneShot});
 }
 
 void RecordingAudioBackend::Halt(int ch) {

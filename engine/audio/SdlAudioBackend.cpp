@@ -32,7 +32,7 @@ void SdlAudioBackend::Start(int channel, const AudioClip& clip, bool loop, float
   if (!clip.chunk()) return;
   Mix_Volume(channel, MixVolume(volume));
   if (Mix_PlayChannel(channel, clip.chunk(), loop ? -1 : 0) < 0)
-    LogWarning("audio: " + info.source + " could not play " + clip.path() + ": " + Mix_GetError());
+    LogWarning("audio: " + std::string(info.source) + " could not play " + clip.path() + ": " + Mix_GetError());
 }
 
 void SdlAudioBackend::Halt(int channel) { Mix_HaltChannel(channel); }

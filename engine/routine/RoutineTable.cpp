@@ -21,7 +21,19 @@ void RoutineTable::Push(std::vector<Timed>& heap, const Timed& timed) {
   std::push_heap(heap.begin(), heap.end(), DueAfter);
 }
 
-RoutineTable::RoutineTable(World& world) : world_(world), book_(std::make_shared<RoutineBook>()) {}
+RoutineTable::RoutineTable(World& world) : world_(world), book_(std::make_shared<RoutineBook>()) {
+  // Room for a busy scene's routines from the start: the queues then do not grow (and go to the
+  // heap) in the middle of play, when a few more routines than ever before happen to wait.
+  constexpr std::size_t kRoom = 256;
+  hot_.reserve(kRoom);
+  cold_.reserve(kRoom);
+  book_->generation.reserve(kRoom);
+  free_.reserve(kRoom);
+  everyFrame_.reserve(kRoom);
+  for (auto* timed : {&scaled_, &real_, &held_}) timed->reserve(kRoom);
+  for (auto* pending : {&awaiting_, &awaitBatch_}) pending->reserve(kRoom);
+  for (auto* entries : {&endOfFrame_, &endBatch_}) entries->reserve(kRoom);
+}
 
 RoutineTable::~RoutineTable() {
   // Every object has gone by now, dropping its routines; whatever is left goes without a step.
@@ -39,6 +51,7 @@ std::uint32_t RoutineTable::Allocate() {
   hot_.emplace_back();
   cold_.emplace_back();
   book_->generation.push_back(0);
+  free_.reserve(hot_.capacity());  // every slot may be free at once
   return static_cast<std::uint32_t>(hot_.size() - 1);
 }
 

@@ -182,6 +182,8 @@ engine::Routine ColoringGameScreen::TakeActionMessage() {
 }
 
 engine::Routine ColoringGameScreen::IntroRoutine(bool extended) {
+  // Decoded as the intro begins, not in the frame each line begins.
+  AudioHolder::Prepare({"c_intro"});
   co_yield engine::WaitForSeconds{1};
   if (AudioHolder::GetLanguage() != Language::ENGLISH) {
     co_yield engine::WaitForSeconds{Play("c_intro", -1)};

@@ -39,6 +39,13 @@ constexpr int kLineCompleteVariants = 6;
 
 bool IsGroup(const char* group) { return TracingGameScreen::TAG_TO_LOAD == group; }
 
+const char* IntroKey() { return IsGroup("Letter") ? "t_letters_intro" : IsGroup("Shape") ? "t_shapes_intro" : "t_numbers_intro"; }
+
+// The English line before a shape's name, none for a group without one.
+const char* TraceKey() {
+  return IsGroup("Letter") ? "t_trace_letter" : IsGroup("Shape") ? "t_trace_shape" : IsGroup("Number") ? "t_trace_number" : nullptr;
+}
+
 }  // namespace
 
 float TracingGameScreen::PlayOnSource(const std::string& key) {
@@ -84,26 +91,21 @@ void TracingGameScreen::LoadShape(const std::string& /*tag: the group stays TAG_
 }
 
 engine::Routine TracingGameScreen::IntroRoutine(engine::Ref<TracingGameScreen> self) {
+  AudioHolder::Prepare({IntroKey()});  // lines decode as their sequence begins, not as each is said
   co_yield engine::WaitForSeconds{1};
   if (!self) co_return;
-  if (AudioHolder::GetLanguage() == Language::ENGLISH) {
-    const char* key = IsGroup("Letter") ? "t_letters_intro" : IsGroup("Shape") ? "t_shapes_intro" : "t_numbers_intro";
-    co_yield engine::WaitForSeconds{self->PlayOnSource(key)};
-  }
+  if (AudioHolder::GetLanguage() == Language::ENGLISH) co_yield engine::WaitForSeconds{self->PlayOnSource(IntroKey())};
 }
 
 engine::Routine TracingGameScreen::PlayNaration(engine::Ref<TracingGameScreen> self) {
+  if (self && self->currentShape) AudioHolder::Prepare({TraceKey(), self->currentShape->shapeName.c_str(), "t_trace"});
   while (self && self->IsRoutineActive(kIntro)) co_yield nullptr;
   if (!self) co_return;
   co_yield engine::WaitForSeconds{1};
   if (!self) co_return;
   const bool english = AudioHolder::GetLanguage() == Language::ENGLISH;
   if (english) {
-    const char* key = IsGroup("Letter") ? "t_trace_letter"
-                      : IsGroup("Shape") ? "t_trace_shape"
-                      : IsGroup("Number") ? "t_trace_number"
-                                          : nullptr;
-    if (key) co_yield engine::WaitForSeconds{self->PlayOnSource(key)};
+    if (const char* key = TraceKey()) co_yield engine::WaitForSeconds{self->PlayOnSource(key)};
     if (!self) co_return;
   }
   co_yield engine::WaitForSeconds{0.6f};

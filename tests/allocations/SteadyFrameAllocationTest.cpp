@@ -24,14 +24,7 @@ enum class Part { Update, Render };
 
 // What still allocates in steady frames, by scene and part: such a test is measured and
 // skipped with its count. An entry leaves the table once its part allocates nothing.
-const std::map<std::pair<std::string, Part>, const char*> kNotYetZero = {
-    {{"EffectsShowcase", Part::Update}, "effects started by timed events make named-routine records and callbacks"},
-    {{"MainMenu", Part::Update}, "the menu's routine bodies allocate as they step"},
-    {{"TracingMinigame", Part::Update}, "the game's routine bodies allocate as they step; stars fading out start named routines"},
-    {{"MatchingMinigame", Part::Update}, "one allocation in the game's own update path"},
-    {{"ColoringMinigame", Part::Update}, "the game's routine bodies allocate as they step"},
-    {{"MonsterParade", Part::Update}, "an animator binds a clip the first time it plays it, late in the run"},
-};
+const std::map<std::pair<std::string, Part>, const char*> kNotYetZero = {};
 // Rendering (draw lists, cut cells, clipped triangles) is held to zero scene by scene.
 bool RenderHeldToZero(const std::string&) { return false; }
 

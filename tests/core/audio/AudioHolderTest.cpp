@@ -57,6 +57,12 @@ class AudioHolderTest : public ::testing::Test {
     g->SetActive(true);
   }
 
+  // The key's tracking record; a duration of -1 when it is not tracked.
+  quibbo::CachedAudioData TrackedOf(const char* key) const {
+    const quibbo::CachedAudioData* t = player->Tracking(key);
+    return t ? *t : quibbo::CachedAudioData{-1, -1};
+  }
+
   int PlaysOf(const std::string& clip) const {
     int n = 0;
     for (const auto& r : recorder->Plays()) n += r.clip == clip;
@@ -105,7 +111,7 @@ TEST_F(AudioHolderTest, OneShotsPlayOverTheChannelAndReturnTheClipLength) {
     EXPECT_EQ(player->PlaySfxOneShotTracked(c.key, c.channel, 1, Language::NONE, -1), 0) << c.name;
   }
   EXPECT_EQ(recorder->Plays().size(), 2u);
-  EXPECT_EQ(player->currentPlayedPool.count("silent"), 0u) << "nothing played, nothing tracked";
+  EXPECT_EQ(player->Tracking("silent"), nullptr) << "nothing played, nothing tracked";
 }
 
 // A 1 s clip with the default threshold 0.2: refused while a fifth of it has not passed in
@@ -114,26 +120,25 @@ TEST_F(AudioHolderTest, TheReplayGuardCountsFixedSteps) {
   EXPECT_FLOAT_EQ(player->PlaySelfSfxOneShotTracked("pop", 1, Language::NONE, -1), 1);
   w.Step(1, 0.1f);  // five fixed steps
   EXPECT_EQ(player->PlaySelfSfxOneShotTracked("pop", 1, Language::NONE, -1), 0);
-  EXPECT_NEAR(player->currentPlayedPool.at("pop").durationLeft, 0.9f, 1e-5) << "a refused call leaves the tracking";
+  EXPECT_NEAR(TrackedOf("pop").durationLeft, 0.9f, 1e-5) << "a refused call leaves the tracking";
   w.Step(1, 0.12f);  // 0.22 s in all
   EXPECT_FLOAT_EQ(player->PlaySelfSfxOneShotTracked("pop", 1, Language::NONE, -1), 1);
   EXPECT_EQ(PlaysOf("pop"), 2);
-  EXPECT_FLOAT_EQ(player->currentPlayedPool.at("pop").durationLeft, 1) << "restored by the replay";
+  EXPECT_FLOAT_EQ(TrackedOf("pop").durationLeft, 1) << "restored by the replay";
   w.Step(1, 0.1f);
   EXPECT_EQ(player->PlaySelfSfxOneShotTracked("pop", 1, Language::NONE, -1), 0);
   w.Step(8, 0.1f);  // 0.9 s after the replay: still tracked
-  EXPECT_EQ(player->currentPlayedPool.count("pop"), 1u);
+  EXPECT_NE(player->Tracking("pop"), nullptr);
   w.Step(1, 0.14f);  // 1.04 s after it: forgotten
-  EXPECT_EQ(player->currentPlayedPool.count("pop"), 0u);
-  EXPECT_TRUE(player->toRemove.empty());
+  EXPECT_EQ(player->Tracking("pop"), nullptr);
 }
 
 TEST_F(AudioHolderTest, AReplayKeepsTheDurationOfTheClipThatStartedTheTracking) {
   EXPECT_FLOAT_EQ(player->PlaySelfSfxOneShotTracked("cheer", 1, Language::NONE, -1), 2);  // the second clip first
   w.Step(5, 0.1f);
   EXPECT_FLOAT_EQ(player->PlaySelfSfxOneShotTracked("cheer", 1, Language::NONE, -1), 1);  // then the first
-  EXPECT_FLOAT_EQ(player->currentPlayedPool.at("cheer").duration, 2);
-  EXPECT_FLOAT_EQ(player->currentPlayedPool.at("cheer").durationLeft, 2);
+  EXPECT_FLOAT_EQ(TrackedOf("cheer").duration, 2);
+  EXPECT_FLOAT_EQ(TrackedOf("cheer").durationLeft, 2);
 }
 
 TEST_F(AudioHolderTest, NoneMeansTheStoredNarrationLanguage) {

@@ -1,7 +1,8 @@
 // Which recording a library entry yields: language groups, the shared sequential cursor, random
-// picks, the fallback to any language, and indices asked for.
+// picks, the fallback to any language, indices asked for, and decoding ahead of play.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -105,6 +106,32 @@ TEST_F(GetClip, RandomPicksDrawFromTheEngineAndASingleClipDrawsNothing) {
   EXPECT_EQ(picks.size(), 2u);
   EXPECT_GT(picks["n0"], 0);
   EXPECT_GT(picks["p0"], 0);
+}
+
+// DecodeClips decodes what GetClip may pick for the language, and nothing else.
+TEST(DecodeClips, DecodesTheGroupOfTheLanguageOrEveryGroupWithout) {
+  test::TestWorld w;
+  engine::MixerDevice::Open();  // as the clip loader does
+  const std::filesystem::path voice = std::filesystem::path(QUIBBO_CONTENT_DIR) / "audio/voice";
+  // Clips that decode on first use, as loaded ones do.
+  auto lazy = [&](const char* file) {
+    const std::string full = (voice / file).string();
+    return std::make_shared<engine::AudioClip>(file, file, full, engine::ProbeAudioLength(full));
+  };
+  struct Row {
+    Language asked;
+    bool english, punjabi;
+  };
+  for (const Row& row : {Row{EN, true, false}, Row{PA, false, true}, Row{NONE, true, true}}) {
+    SerializedAudioData entry;
+    entry.audios.list = {{"", EN, {lazy("en/mm_intro_0.ogg"), lazy("en/mm_intro_1.ogg")}}, {"", PA, {lazy("pa/mm_intro_0.ogg")}}};
+    entry.DecodeClips(row.asked);
+    const auto& en = entry.audios.list[0].clips;
+    EXPECT_EQ(en[0]->decoded(), row.english) << static_cast<int>(row.asked);
+    EXPECT_EQ(en[1]->decoded(), row.english) << static_cast<int>(row.asked);
+    EXPECT_EQ(entry.audios.list[1].clips[0]->decoded(), row.punjabi) << static_cast<int>(row.asked);
+    EXPECT_EQ(entry.lastIndex, 0);  // the cursor is the plays' alone
+  }
 }
 
 }  // namespace

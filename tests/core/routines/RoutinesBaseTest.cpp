@@ -6,6 +6,7 @@
 
 namespace {
 
+using quibbo::Callback;
 using quibbo::RoutinesBase;
 
 struct Owner : RoutinesBase {};
@@ -123,6 +124,25 @@ TEST_F(NamedRoutines, InsideItsEndActionTheNameIsStillRunning) {
   w.Step(2);
   EXPECT_TRUE(refused);
   EXPECT_FALSE(r->IsRoutineActive("n"));
+}
+
+// An action that ends its own name once more (the name still reads as running) is not run again.
+TEST_F(NamedRoutines, AnActionEndingItsOwnNameAgainRunsOnce) {
+  int ends = 0, cancels = 0;
+  r->StartRoutine("stop", -1.f, [&] {
+    ++ends;
+    r->StopRoutine("stop", true);
+  }, Callback{});
+  r->StartRoutine("cancel", -1.f, Callback{}, [&] {
+    ++cancels;
+    r->CancelRoutine("cancel");
+  });
+  EXPECT_TRUE(r->StopRoutine("stop", true));
+  EXPECT_TRUE(r->CancelRoutine("cancel"));
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(cancels, 1);
+  EXPECT_FALSE(r->IsRoutineActive("stop"));
+  EXPECT_FALSE(r->IsRoutineActive("cancel"));
 }
 
 TEST_F(NamedRoutines, StopAllWhenAnEndActionCancelsAnotherRoutine) {

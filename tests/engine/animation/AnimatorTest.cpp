@@ -233,4 +233,19 @@ TEST_F(Animation, ACurveOnAMissingChildIsLoggedAndTheRestPlays) {
             std::string::npos) << log.joined();
 }
 
+// Clips are bound as the machine starts; one whose hierarchy is not complete yet says nothing
+// then and binds when it first plays, to the child that is there by that time.
+TEST_F(Animation, AClipMissingAChildAtTheStartBindsWhenItFirstPlays) {
+  w.world.DestroyImmediate(bulb);
+  test::LogCapture log;
+  animator->Advance(0);  // starts the machine in Idle
+  EXPECT_TRUE(log.lines().empty()) << log.joined();
+  engine::GameObject* late = w.Make("Bulb", quibbo);
+  Lamp* lateLamp = late->AddComponent<Lamp>();
+  animator->Play("Animation", 0, 0.5f);
+  EXPECT_TRUE(log.lines().empty()) << log.joined();
+  EXPECT_GT(lateLamp->level, 0.f);
+  EXPECT_EQ(lateLamp->word, "on");
+}
+
 }  // namespace
