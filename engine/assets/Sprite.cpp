@@ -141,6 +141,10 @@ void RegisterSpriteLoaders(AssetDatabase& db) {
         if (!ReadSidecar(d, path, *sprite, error)) return nullptr;
         return sprite;
       });
+  db.SetPrepare<Sprite>([](Sprite& s) {
+    if (s.texture) s.texture->Prepare();
+  });
+  db.SetPrepare<Texture>([](Texture& t) { t.Prepare(); });
   db.SetFallback<Sprite>(PlaceholderSprite);
   db.SetFallback<Texture>([](std::string_view path) { return Texture::Placeholder(std::string(path)); });
 }
