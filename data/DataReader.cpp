@@ -11,7 +11,9 @@ namespace quibbo {
 
 engine::LoadContext DataReader::MakeContext(engine::AssetDatabase& assets, std::string file) {
   engine::World& w = assets.world();
-  return engine::LoadContext(w, w.types(), assets, std::move(file));
+  engine::LoadContext ctx(w, w.types(), assets, std::move(file));
+  ctx.showsAssets = false;
+  return ctx;
 }
 
 DataReader::DataReader(engine::AssetDatabase& assets, std::string file) : ctx_(MakeContext(assets, std::move(file))) {}

@@ -80,8 +80,24 @@ class AssetDatabase {
       if (!out && error) *error = std::string(path) + ": " + why;
       return out;
     };
+    // A background scene load preloads what the scene will show.
     for (auto& p : patterns)
-      primary_.emplace_back(p, [this](std::string_view path, std::string* err) { return Load<T>(path, err) != nullptr; });
+      primary_.emplace_back(p, [this](std::string_view path, std::string* err) {
+        const std::shared_ptr<T> asset = Load<T>(path, err);
+        if (asset) Prepare(*asset);
+        return asset != nullptr;
+      });
+  }
+
+  // What an asset shown from the start of a scene needs begun at load (an SVG's raster): scene
+  // and prefab files ask for it, data files do not (what a table names waits until it is used).
+  template <class T>
+  void SetPrepare(std::function<void(T&)> prepare) {
+    preparers_[typeid(T)] = [prepare](void* asset) { prepare(*static_cast<T*>(asset)); };
+  }
+  template <class T>
+  void Prepare(T& asset) const {
+    if (auto it = preparers_.find(typeid(T)); it != preparers_.end()) it->second(&asset);
   }
 
   // A stand-in for assets of type T that fail to load (a visible placeholder picture): the
@@ -107,6 +123,7 @@ class AssetDatabase {
   static void Guarded(const std::function<void()>& load, std::string& error);
   std::vector<std::pair<std::string, std::function<bool(std::string_view, std::string*)>>> primary_;
   std::map<std::type_index, std::function<std::shared_ptr<void>(std::string_view)>> fallbacks_;
+  std::map<std::type_index, std::function<void(void*)>> preparers_;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/assets/PixelMemory.h"
 #include "engine/base/Hash.h"
 
 namespace engine {
@@ -90,14 +91,11 @@ SDL_Surface* RasterCache::Read(std::string_view source, int width, int height) c
   if (std::fread(packed.data(), 1, packed.size(), f.get()) != h.packedSize ||
       Hash64(packed.data(), h.packedSize, kCheckSeed) != h.packedCheck)
     return nullptr;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, ht, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* s = NewPixels(w, ht);
   if (!s) return nullptr;
-  bool ok = false;
-  if (static_cast<std::size_t>(s->pitch) == static_cast<std::size_t>(w) * 4) {
-    ok = LZ4_decompress_safe(packed.data(), static_cast<char*>(s->pixels), static_cast<int>(h.packedSize),
-                             static_cast<int>(bytes)) == static_cast<int>(bytes);
-  }
-  if (!ok) {
+  // Every byte is written, or the entry is refused: the uncleared memory never shows.
+  if (LZ4_decompress_safe(packed.data(), static_cast<char*>(s->pixels), static_cast<int>(h.packedSize),
+                          static_cast<int>(bytes)) != static_cast<int>(bytes)) {
     SDL_FreeSurface(s);
     return nullptr;
   }

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/assets/PixelMemory.h"
 #include "engine/assets/RasterCache.h"
 #include "engine/base/FloatText.h"
 #include "engine/base/Log.h"
@@ -92,7 +93,7 @@ bool Length(std::string_view s, float& out) {
 // touched — nearly transparent, it would show as a seam wherever the picture repeats.
 SDL_Surface* ToArgb(SDL_Surface* drawn, int width, int height) {
   const int w = std::min(width, drawn->w), h = std::min(height, drawn->h);
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* out = NewPixels(w, h);
   if (out && SDL_ConvertPixels(w, h, drawn->format->format, drawn->pixels, drawn->pitch, SDL_PIXELFORMAT_ARGB8888,
                                out->pixels, out->pitch) != 0) {
     SDL_FreeSurface(out);
@@ -161,12 +162,18 @@ std::shared_ptr<SvgTexture> SvgTexture::FromBytes(std::vector<char> bytes, std::
   t->name_ = std::move(name);
   t->bytes_ = std::make_shared<const std::vector<char>>(std::move(bytes));
   t->SetReferenceSize(static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)));
-  t->StartRaster(gDefaultScale);
+  t->defaultScale_ = gDefaultScale;
+  t->MarkPending();  // no pixels until the first use makes them
   return t;
 }
 
+void SvgTexture::Prepare() {
+  if (!started_) StartRaster(defaultScale_);
+}
+
 void SvgTexture::StartRaster(float scale) {
-  surface();  // one raster on its way at a time
+  Finish();  // one raster on its way at a time
+  started_ = true;
   scale = std::min(scale, MaxScale());
   auto job = std::make_shared<Job>();
   job_ = job;
@@ -182,16 +189,30 @@ void SvgTexture::StartRaster(float scale) {
 }
 
 void SvgTexture::Settle() const {
+  // Pixels are wanted now: a picture nothing asked for yet is made at the default density.
+  auto* self = const_cast<SvgTexture*>(this);
+  if (!started_) self->StartRaster(defaultScale_);
   ClearPending();
+  self->Finish();
+}
+
+void SvgTexture::Finish() {
   std::shared_ptr<Job> job = std::move(job_);
   if (!job) return;
   Raster r;
-  {
+  for (;;) {
     std::unique_lock lock(job->mutex);
+    if (job->done) {
+      r = std::exchange(job->raster, {});
+      break;
+    }
+    lock.unlock();
+    // Waiting, this thread runs queued rasters (this one may be among them) rather than sleep.
+    if (WorkerPool::Shared().HelpOne()) continue;
+    lock.lock();
     job->finished.wait(lock, [&] { return job->done; });
-    r = std::exchange(job->raster, {});
   }
-  const_cast<SvgTexture*>(this)->Take(r, pendingScale_);
+  Take(r, pendingScale_);
 }
 
 void SvgTexture::Take(Raster& r, float scale) {
@@ -226,18 +247,39 @@ int SvgTexture::PixelsAt(float scale, int side) const {
   return std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * scale)));
 }
 
+namespace {
+// Up by a fifth, or down by half: worth a new raster (small swings, as in a pulse, are not).
+bool FarFrom(float want, float have) { return want > have * 1.2f || want < have / 2; }
+}  // namespace
+
+float SvgTexture::SettledScale(float scale) const {
+  const float want = std::min(Quantize(scale), MaxScale()), first = std::min(defaultScale_, MaxScale());
+  return FarFrom(want, first) ? want : first;
+}
+
 void SvgTexture::RequestScale(float scale) {
   requested_ = std::max(requested_, scale);
+  if (started_) return;
+  // First drawn: its raster starts now, beside the frame's other new art, and the frame's draw
+  // waits for it.
+  StartRaster(SettledScale(scale));
+  startedByDraw_ = true;
 }
 
 bool SvgTexture::ApplyRequests() {
-  surface();
   if (requested_ <= 0) return false;
-  const float want = std::min(Quantize(requested_), MaxScale());
-  requested_ = 0;
+  const float asked = std::exchange(requested_, 0.f);
+  if (std::exchange(startedByDraw_, false)) {
+    // The first raster followed the frame's first request; the largest one decides.
+    const float settled = SettledScale(asked);
+    if (settled == pendingScale_) return false;
+    StartRaster(settled);
+    return true;
+  }
+  surface();
+  const float want = std::min(Quantize(asked), MaxScale());
   const float have = rasterScale();
-  // Up by a fifth, or down by half: worth a new raster (small swings, as in a pulse, are not).
-  if (want <= have * 1.2f && want >= have / 2) return false;
+  if (!FarFrom(want, have)) return false;
   StartRaster(want);
   return true;
 }

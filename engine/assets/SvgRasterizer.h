@@ -6,6 +6,12 @@
 // (raster pixels per user unit, in steps of an eighth of an octave) re-rasterise when they are a
 // fifth above or half below the current raster; a raster never exceeds kMaxPixels on a side.
 //
+// The first raster is made only when the art is needed: Prepare() (a scene's art, at load), the
+// first request of a frame that draws it, or the first use of its pixels. Art a data table names
+// (every tracing guide, every card) thus costs nothing until the game shows it. A first raster
+// asked for by a draw is made at the size the default and the rule above would reach, so the
+// picture is the same as if it had been made at load and re-rasterised.
+//
 // Speed: rasters come from the raster cache when it has them (engine/assets/RasterCache.h), and
 // are drawn into it otherwise. Rasters are made on the shared worker pool, so the SVGs of a
 // scene (or those a frame asks for anew) rasterise side by side; the texture keeps its old
@@ -29,7 +35,7 @@ class SvgTexture : public Texture {
   // Null with `error` set when the bytes are not an SVG with a size. A document that cannot be
   // drawn is found on the worker: its message names the texture, and the checker stands in.
   static std::shared_ptr<SvgTexture> FromBytes(std::vector<char> bytes, std::string name, std::string& error);
-  // Waits until every first raster started so far is done.
+  // Waits until every raster started so far is done.
   static void WaitForRasters();
 
   // Density used for new SVGs before any request: raster pixels per user unit. The app sets it
@@ -40,6 +46,7 @@ class SvgTexture : public Texture {
   ~SvgTexture() override;
   void RequestScale(float scale) override;
   bool ApplyRequests() override;
+  void Prepare() override;
   // Rasters made so far (drawn or read from the cache), and whether the current one was read.
   int rasterizeCount() const;
   bool rasterFromCache() const;
@@ -49,16 +56,23 @@ class SvgTexture : public Texture {
 
  private:
   void Settle() const override;
+  // Waits for the raster on its way, if any, and takes its pixels.
+  void Finish();
   void Take(Raster& raster, float scale);
   int PixelsAt(float scale, int side) const;
   void StartRaster(float scale);
   static float Quantize(float scale);
   float MaxScale() const;
+  // The density a raster made at the default would end at once `scale` is asked for.
+  float SettledScale(float scale) const;
   std::shared_ptr<const std::vector<char>> bytes_;
-  mutable std::shared_ptr<Job> job_;
+  std::shared_ptr<Job> job_;
   float requested_ = 0;
   float pendingScale_ = 0;  // the density the worker's raster is made for
+  float defaultScale_ = 1;  // the default when the texture was made
   int rasterizeCount_ = 0;
+  bool started_ = false;        // a raster was started (the first is made only when needed)
+  bool startedByDraw_ = false;  // the first raster came from a draw's request, this frame
   bool fromCache_ = false;
 };
 

@@ -65,6 +65,9 @@ class Texture {
   virtual void RequestScale(float scale) { (void)scale; }
   // True when a new raster was started (its pixels arrive by the next use of surface()).
   virtual bool ApplyRequests() { return false; }
+  // Starts making the pixels now, in the background, for art shown from the start of a scene
+  // (sources that make pixels only when first drawn otherwise: SVG).
+  virtual void Prepare() {}
   float rasterScale() const {
     if (pending_) Settle();
     return rasterScale_;

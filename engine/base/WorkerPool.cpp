@@ -5,10 +5,25 @@
 
 #include <algorithm>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace engine {
 
+namespace {
+// The cores this process may run on: a process pinned to two cores of fifteen has two.
+unsigned UsableCores() {
+#if defined(__linux__)
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+  return std::thread::hardware_concurrency();
+}
+}  // namespace
+
 WorkerPool& WorkerPool::Shared() {
-  static WorkerPool pool(std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1);
+  static WorkerPool pool(std::clamp(UsableCores(), 2u, 9u) - 1);
   return pool;
 }
 
@@ -49,7 +64,27 @@ void WorkerPool::Submit(std::function<void()> job) {
 
 void WorkerPool::WaitIdle() {
   std::unique_lock lock(mutex_);
+  while (!queue_.empty()) RunFront(lock);
   idle_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+}
+
+bool WorkerPool::HelpOne() {
+  std::unique_lock lock(mutex_);
+  if (queue_.empty()) return false;
+  RunFront(lock);
+  return true;
+}
+
+void WorkerPool::RunFront(std::unique_lock<std::mutex>& lock) {
+  std::function<void()> job = std::move(queue_.front());
+  queue_.pop_front();
+  ++busy_;
+  lock.unlock();
+  job();
+  job = nullptr;  // what the job held goes before it counts as done
+  lock.lock();
+  --busy_;
+  if (queue_.empty() && busy_ == 0) idle_.notify_all();
 }
 
 void WorkerPool::Run() {
@@ -57,15 +92,7 @@ void WorkerPool::Run() {
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
     if (queue_.empty()) return;  // stopping, and nothing left to do
-    std::function<void()> job = std::move(queue_.front());
-    queue_.pop_front();
-    ++busy_;
-    lock.unlock();
-    job();
-    job = nullptr;  // what the job held goes before it counts as done
-    lock.lock();
-    --busy_;
-    if (queue_.empty() && busy_ == 0) idle_.notify_all();
+    RunFront(lock);
   }
 }
 

@@ -18,7 +18,8 @@ namespace engine {
 
 class WorkerPool {
  public:
-  // The process's pool: one thread per core but one, at most eight, started on first use.
+  // The process's pool: one thread per core the process may run on but one (the waiting thread
+  // lends a hand, see WaitIdle), at most eight, started on first use.
   static WorkerPool& Shared();
 
   explicit WorkerPool(unsigned threads);
@@ -27,11 +28,17 @@ class WorkerPool {
   WorkerPool& operator=(const WorkerPool&) = delete;
 
   void Submit(std::function<void()> job);
-  // Returns once every job submitted so far has finished.
+  // Returns once every job submitted so far has finished; the caller runs queued jobs meanwhile
+  // instead of sleeping (on two cores one worker and the waiting thread keep both busy, where
+  // more workers than cores would only take turns).
   void WaitIdle();
+  // Runs one queued job on the calling thread; false when none was queued.
+  bool HelpOne();
 
  private:
   void Run();
+  // Runs the front job with the lock released; the lock is held again on return.
+  void RunFront(std::unique_lock<std::mutex>& lock);
   std::mutex mutex_;
   std::condition_variable wake_, idle_;
   std::deque<std::function<void()>> queue_;

@@ -95,6 +95,7 @@ void ReadValue(F& out, const Json& j, LoadContext& ctx) {
     if (!ReadString(path, j, ctx)) return;
     std::string error;
     out = ctx.assets.template Load<typename IsShared<F>::Element>(path, &error);
+    if (out && ctx.showsAssets) ctx.assets.Prepare(*out);
     // A missing or broken asset is said, with its place, but does not stop the scene: the game
     // goes on without that picture or sound.
     if (!out) ctx.Warn(error);

@@ -269,23 +269,32 @@ TEST_F(TracingScene, ThePickerShowsTheGroupAndATileLoadsItsShapeInStageOne) {
 }
 
 // Every shape of the data, traced once through its first stage by the ideal finger, completes:
-// the data and the game agree. The next button walks each group.
-TEST_F(TracingScene, EveryShapeCompletesItsFirstStage) {
-  int traced = 0;
-  for (const char* group : {"Letter", "Number", "Shape"}) {
-    Open(group);
-    const int count = static_cast<int>(std::count_if(screen->shapes->shapesData.begin(), screen->shapes->shapesData.end(),
-                                                     [&](const ShapeData& s) { return s.tag == group; }));
-    for (int i = 0; i < count; ++i) {
-      ASSERT_EQ(screen->currentlyLoaded, i);
-      TraceShape(Ideal);
-      EXPECT_EQ(screen->currentShapeProgression, 1) << Shape().shapeName;
-      EXPECT_FALSE(Failed()) << Shape().shapeName;
-      ++traced;
-      Tap(Ui("TracingScreen/Next"));
-    }
+// the data and the game agree. The next button walks each group (one test a group, so that the
+// groups run side by side).
+struct ShapeGroup {
+  const char* tag;
+  int shapes;
+};
+
+class TracingEveryShape : public TracingScene, public ::testing::WithParamInterface<ShapeGroup> {};
+
+TEST_P(TracingEveryShape, CompletesItsFirstStage) {
+  const ShapeGroup& group = GetParam();
+  Open(group.tag);
+  const int count = static_cast<int>(std::count_if(screen->shapes->shapesData.begin(), screen->shapes->shapesData.end(),
+                                                   [&](const ShapeData& s) { return s.tag == group.tag; }));
+  EXPECT_EQ(count, group.shapes);
+  for (int i = 0; i < count; ++i) {
+    ASSERT_EQ(screen->currentlyLoaded, i);
+    TraceShape(Ideal);
+    EXPECT_EQ(screen->currentShapeProgression, 1) << Shape().shapeName;
+    EXPECT_FALSE(Failed()) << Shape().shapeName;
+    Tap(Ui("TracingScreen/Next"));
   }
-  EXPECT_EQ(traced, 74);
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, TracingEveryShape,
+                         ::testing::Values(ShapeGroup{"Letter", 52}, ShapeGroup{"Number", 10}, ShapeGroup{"Shape", 12}),
+                         [](const ::testing::TestParamInfo<ShapeGroup>& info) { return std::string(info.param.tag); });
 
 }  // namespace

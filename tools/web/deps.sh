@@ -124,10 +124,11 @@ ensure_nlohmann_json() {
 
 # What a package's build depends on besides its version: its recipe, the shared compile helper,
 # the flags, the compiler and the folders of the libraries it builds against. A change to any of
-# them gives a new folder, so an edited recipe never reuses an old build.
+# them gives a new folder, so an edited recipe never reuses an old build. sed rather than head
+# reads emcc's whole answer: a closed pipe would kill it and, now and then, the lines after it.
 recipe_hash() {  # build-function dependency-variables...
   local fn=$1; shift
-  { declare -f "$fn" compile_archive; echo "$CFLAGS_WEB"; emcc --version | head -n 1
+  { declare -f "$fn" compile_archive; echo "$CFLAGS_WEB"; emcc --version | sed -n 1p
     for dep in "$@"; do echo "${!dep}"; done; } | sha256sum | cut -c1-10
 }
 

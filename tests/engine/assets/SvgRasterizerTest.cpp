@@ -1,16 +1,28 @@
-// SVG documents: their user-unit size, read from the root tag's attributes, and their rasters.
+// SVG documents: their user-unit size, read from the root tag's attributes, and their rasters:
+// when the first one is made, and at what size.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/EngineTypes.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/RasterCache.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/SvgRasterizer.h"
+#include "engine/registry/FieldCodec.h"
+#include "engine/registry/LoadContext.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace {
-
 
 struct SizeCase {
   const char* what;
@@ -66,6 +78,101 @@ TEST(SvgRasterEdges, APictureThatFillsItsBoxIsOpaqueToItsLastPixel) {
     EXPECT_EQ(alpha(s->w - 1, i), 255u) << "last column, row " << i;
     EXPECT_EQ(alpha(i, s->h - 1), 255u) << "last row, column " << i;
   }
+}
+
+// The density every new SVG starts from, for one test.
+class DefaultScale {
+ public:
+  explicit DefaultScale(float scale) : before_(engine::SvgTexture::DefaultScale()) { engine::SvgTexture::SetDefaultScale(scale); }
+  ~DefaultScale() { engine::SvgTexture::SetDefaultScale(before_); }
+
+ private:
+  float before_;
+};
+
+const char* const kSquare = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                            R"(<circle cx="50" cy="50" r="40" fill="#3a86ff"/></svg>)";
+
+struct FirstDraw {
+  const char* what;
+  std::vector<float> requests;  // one frame's, in order
+};
+
+void PrintTo(const FirstDraw& d, std::ostream* os) { *os << d.what; }
+
+class SvgFirstRaster : public ::testing::TestWithParam<FirstDraw> {};
+
+// A picture first drawn (its raster begun by the draw's request) ends at the very size of one
+// rasterised at load and then re-rasterised by the same frame's requests: the same pixels.
+TEST_P(SvgFirstRaster, ADrawnPictureEndsAtTheSizeOfOneMadeAtLoad) {
+  test::TempFolder content("svg_first_raster");
+  content.Write("art/loaded.svg", kSquare);
+  content.Write("art/drawn.svg", kSquare);
+  test::TestWorld w(1, content.root);
+  engine::RegisterEngineTypes(*w);
+  const DefaultScale scale(1);
+  auto loaded = w->assets().Load<engine::Texture>("art/loaded.svg");
+  auto drawn = w->assets().Load<engine::Texture>("art/drawn.svg");
+  ASSERT_TRUE(loaded && drawn);
+  loaded->Prepare();
+  for (float r : GetParam().requests) {
+    loaded->RequestScale(r);
+    drawn->RequestScale(r);
+  }
+  loaded->ApplyRequests();
+  drawn->ApplyRequests();
+  ASSERT_TRUE(loaded->surface() && drawn->surface());
+  EXPECT_EQ(drawn->surface()->w, loaded->surface()->w) << GetParam().what;
+  EXPECT_EQ(drawn->surface()->h, loaded->surface()->h) << GetParam().what;
+  EXPECT_EQ(drawn->rasterScale(), loaded->rasterScale()) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, SvgFirstRaster,
+    ::testing::Values(FirstDraw{"near the default", {1.1f}}, FirstDraw{"far below", {0.3f}},
+                      FirstDraw{"far above", {2.5f}}, FirstDraw{"small, then near the default", {0.3f, 1.1f}},
+                      FirstDraw{"near the default, then small", {1.0f, 0.3f}},
+                      FirstDraw{"small, then far above", {0.3f, 2.5f}}, FirstDraw{"past the largest raster", {90.f}}));
+
+// A picture nothing drew yet is made at the default when its pixels are wanted.
+TEST(SvgFirstRaster, PixelsWantedBeforeAnyDrawAreMadeAtTheDefault) {
+  test::TempFolder content("svg_first_use");
+  content.Write("art/a.svg", kSquare);
+  test::TestWorld w(1, content.root);
+  engine::RegisterEngineTypes(*w);
+  const DefaultScale scale(0.5f);
+  auto t = w->assets().Load<engine::Texture>("art/a.svg");
+  ASSERT_TRUE(t && t->surface());
+  EXPECT_EQ(t->surface()->w, 50);
+}
+
+// Scene and prefab fields begin their art at load; a data file's pictures wait for their first
+// use. Seen from the raster cache: only a begun raster writes its entry.
+TEST(SvgFirstRaster, AScenesArtIsBegunAtLoadADataFilesIsNot) {
+  const engine::RasterCache& cache = engine::RasterCache::Shared();
+  if (cache.folder().empty()) GTEST_SKIP() << "the raster cache is off";
+  test::TempFolder content("svg_begun");
+  // Bytes of their own, so no earlier run left an entry for them.
+  const std::string stamp = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+  const std::string shown = std::string(kSquare) + "<!-- shown " + stamp + " -->";
+  const std::string listed = std::string(kSquare) + "<!-- listed " + stamp + " -->";
+  content.Write("art/shown.svg", shown);
+  content.Write("art/listed.svg", listed);
+  test::TestWorld w(1, content.root);
+  engine::RegisterEngineTypes(*w);
+  const DefaultScale scale(1);
+  std::shared_ptr<engine::Sprite> fromScene, fromData;
+  engine::LoadContext scene(*w, w->types(), w->assets(), "scenes/test.json");
+  engine::ReadValue(fromScene, engine::Json("art/shown.svg"), scene);
+  engine::LoadContext data(*w, w->types(), w->assets(), "data/test.json");
+  data.showsAssets = false;
+  engine::ReadValue(fromData, engine::Json("art/listed.svg"), data);
+  ASSERT_TRUE(fromScene && fromData);
+  engine::SvgTexture::WaitForRasters();
+  EXPECT_TRUE(std::filesystem::exists(cache.EntryPath(shown, 100, 100)));
+  EXPECT_FALSE(std::filesystem::exists(cache.EntryPath(listed, 100, 100)));
+  ASSERT_TRUE(fromData->texture->surface());  // its first use makes it
+  EXPECT_TRUE(std::filesystem::exists(cache.EntryPath(listed, 100, 100)));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
-// The worker pool: jobs that call SDL from several threads at once.
+// The worker pool: jobs that call SDL from several threads at once, and a waiting thread that
+// runs queued jobs itself.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "engine/base/WorkerPool.h"
@@ -49,6 +52,28 @@ TEST(WorkerPoolDeathTest, JobsThatAskSdlFirstAllAtOnceSeeTheWholeProcessor) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (int attempt = 0; attempt < 12; ++attempt)
     EXPECT_EXIT(FirstSdlCallsOnEveryWorkerAtOnce(), ::testing::ExitedWithCode(0), "") << "attempt " << attempt;
+}
+
+// The one worker is held by a job that goes on only once a second job has run: only the thread
+// waiting for the pool can run that one. (Held for five seconds at most, so a fault fails.)
+TEST(WorkerPool, TheWaitingThreadRunsQueuedJobs) {
+  engine::WorkerPool pool(1);
+  std::atomic<bool> holding{false}, released{false}, heldToTheEnd{false};
+  std::thread::id ranOn;
+  pool.Submit([&] {
+    holding = true;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!released && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    heldToTheEnd = !released;
+  });
+  while (!holding) std::this_thread::yield();
+  pool.Submit([&] {
+    ranOn = std::this_thread::get_id();
+    released = true;
+  });
+  pool.WaitIdle();
+  EXPECT_FALSE(heldToTheEnd);
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Plays the browser build in Debian's headless Chromium with touch events, as a child would:
 // the menu's scenery (one finger, then two at once) and a game button, one round of the feeding
-// game by dragging, the browser's back to the menu, then a reload that must find the settings
-// kept. It reads what happened from the game's event log, which the page prints to the console
+// game by dragging, the browser's back to the menu, a reload that must find the settings kept,
+// a damaged store that must start from the defaults, and a start with the server gone (the service worker's copy). It reads what happened from the game's event log, which the page prints to the console
 // (?events), and leaves screenshots and that log in build/web-test/ to look at.
 'use strict';
 const fs = require('fs');
@@ -21,12 +21,15 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The event log as it arrives on the console: one JSON object a line.
 class Events {
-  constructor() { this.lines = []; }
+  constructor() { this.lines = []; this.messages = []; }
   listen(page) {
     page.on('console', (m) => {
       const text = m.text();
       if (text.startsWith('{')) { try { this.lines.push(JSON.parse(text)); } catch (e) { /* not ours */ } }
-      else if (process.env.QUIBBO_WEB_TEST_VERBOSE) console.log('page:', text);
+      else {
+        this.messages.push(text);
+        if (process.env.QUIBBO_WEB_TEST_VERBOSE) console.log('page:', text);
+      }
     });
     page.on('pageerror', (e) => { console.error('page error:', e.message); this.failed = e.message; });
   }
@@ -180,13 +183,31 @@ async function main() {
     check(again.lines.filter((e) => e.event === 'settings').length < changed, 'the reloaded game did not start from the defaults');
     await sleep(1500);  // the loading screen fades out
     await reloaded.page.screenshot({ path: path.join(shots, 'reloaded.png') });
-    if (events.failed || again.failed) throw new Error('the page reported an error: ' + (events.failed || again.failed));
+
+    // A damaged store: the game starts from the defaults, says which file, and keeps it aside.
+    await reloaded.page.evaluate((p) => new Promise((resolve, reject) => {
+      FS.writeFile(p, '{ "LANGUAGE": ');
+      FS.syncfs(false, (e) => (e ? reject(e) : resolve()));
+    }), SETTINGS);
+    const told = new Events();
+    const damaged = await open(browser, url, told);
+    await told.waitFor((e) => e.event === 'scene', 10000, 'the game after the damage');
+    const aside = await damaged.page.evaluate((p) => FS.analyzePath(p + '.damaged').exists, SETTINGS);
+    check(aside && told.messages.some((m) => m.includes(SETTINGS)), 'a damaged store started from the defaults, its file named and kept aside');
+
+    // Offline: once the service worker holds its copy, the game starts with the server gone.
+    await reloaded.page.evaluate(() => navigator.serviceWorker.ready.then((r) => !!r.active));
+    await server.stop();
+    const offline = await open(browser, url, new Events());
+    check(offline.firstFrameMs > 0, 'with the server gone the game started from the offline copy');
+    const failed = events.failed || again.failed || told.failed;
+    if (failed) throw new Error('the page reported an error: ' + failed);
     console.log('the browser test passed; screenshots in build/web-test/');
   } finally {
     events.save(path.join(shots, 'events.jsonl'));
     again.save(path.join(shots, 'events-reloaded.jsonl'));
     await browser.close();
-    server.stop();
+    await server.stop();
   }
 }
 

@@ -23,7 +23,15 @@ async function serve(dir) {
   const server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', dir],
                        { stdio: 'ignore' });
   for (let i = 0; i < 100; ++i) {
-    if (await listening(port)) return { port, stop: () => server.kill() };
+    if (await listening(port)) {
+      // Resolves once the server has gone, so a page opened after it finds nothing there.
+      const stop = () => new Promise((r) => {
+        if (server.exitCode !== null || server.signalCode !== null) return r();
+        server.once('exit', () => r());
+        server.kill();
+      });
+      return { port, stop };
+    }
     await sleep(100);
   }
   server.kill();
