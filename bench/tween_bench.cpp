@@ -44,6 +44,7 @@ void EngineFrame(benchmark::State& state) {
 BENCHMARK(EngineFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 // The same work without the engine: advance, ping-pong, curve, interpolate, write the transform.
+// Each item has its curve of its own, held inline as a tween holds its two-key curve.
 void HandWrittenLoop(benchmark::State& state) {
   engine::World world;  // only to own the transforms
   struct Item {
@@ -51,16 +52,18 @@ void HandWrittenLoop(benchmark::State& state) {
     engine::Vec3 from, to;
     float playbackTime, value;
     bool backward;
+    quibbo::InlineCurve curve;
   };
   std::vector<Item> items;
   const auto count = kTweens * state.range(0);
+  const quibbo::EasingCurve linear = quibbo::Utils::CreateLinearCurve();
   for (int i = 0; i < count; ++i)
-    items.push_back({&world.CreateGameObject("t")->transform(), {}, To(i), PlaybackTime(i), 0, false});
-  const quibbo::EasingCurve curve = quibbo::Utils::CreateLinearCurve();
+    items.push_back({&world.CreateGameObject("t")->transform(), {}, To(i), PlaybackTime(i), 0, false,
+                     quibbo::InlineCurve::Of(linear)});
   for (auto _ : state) {
     for (Item& it : items) {
       it.value = engine::Clamp(it.value + kFrame / it.playbackTime, 0, 1);
-      const float w = curve.Evaluate(it.value);
+      const float w = it.curve.Evaluate(it.value);
       const engine::Vec3 a = it.backward ? it.to : it.from, b = it.backward ? it.from : it.to;
       it.transform->SetLocalPosition(a + (b - a) * w);
       if (it.value >= 1) {

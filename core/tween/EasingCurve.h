@@ -25,6 +25,17 @@ struct EasingCurve {
   static EasingCurve Constant(float value);
 };
 
+// The cubic between two keys, for a.time < t < b.time. Inline: the tweens' frame step reads a
+// curve once a frame each.
+inline float Hermite(const Keyframe& a, const Keyframe& b, float t) {
+  const float dt = b.time - a.time;
+  if (dt <= 0) return b.value;
+  const float s = (t - a.time) / dt;
+  const float s2 = s * s, s3 = s2 * s;
+  const float h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s, h01 = -2 * s3 + 3 * s2, h11 = s3 - s2;
+  return h00 * a.value + h10 * dt * a.outSlope + h01 * b.value + h11 * dt * b.inSlope;
+}
+
 // A curve of at most two keys (the linear one among them) copied out of an EasingCurve, read
 // without going to the heap; the same numbers as the curve it came from. A longer curve does not
 // fit, and is read from its keys.
@@ -35,7 +46,12 @@ struct InlineCurve {
 
   static InlineCurve Of(const EasingCurve& curve);
   bool fits() const { return count != kTooLong; }
-  float Evaluate(float t) const;
+  float Evaluate(float t) const {
+    if (count == 0) return 0;
+    if (count == 1 || t <= first.time) return first.value;
+    if (t >= last.time) return last.value;
+    return Hermite(first, last, t);
+  }
 };
 
 void RegisterEasingCurve(engine::TypeRegistry& registry);

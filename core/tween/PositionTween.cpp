@@ -10,8 +10,8 @@ void PositionTween::OnInitialized() { rect = gameObject().GetComponent<engine::R
 
 void PositionTween::SetPosition(engine::Vec3 p) {
   if (auto* r = rect.Get()) r->SetAnchoredPosition(p.xy());
-  else if (local) transform().SetLocalPosition(p);
-  else transform().SetPosition(p);
+  else if (local) FrameTransform().SetLocalPosition(p);
+  else FrameTransform().SetPosition(p);
 }
 
 void PositionTween::FromCurrentPosition() {
@@ -19,9 +19,10 @@ void PositionTween::FromCurrentPosition() {
   else from = transform().localPosition();
 }
 
-void PositionTween::AtProgress(float progress, PlaybackDirection direction) {
-  _value = Interpolate(from, to, PassWeight(progress), direction, Clamping::Clamped);
-  SetPosition(_value);
+void PositionTween::AtProgress(float progress, PlaybackDirection direction) { Write(PassWeight(progress), direction); }
+
+void PositionTween::Update() {
+  if (float weight; AdvancePlain(weight)) Write(weight, playbackDirection);
 }
 
 void PositionTween::OnReset() { transform().SetLocalPosition(from); }

@@ -8,7 +8,7 @@
 
 namespace quibbo {
 
-class PositionTween : public TweenBase {
+class PositionTween final : public TweenBase {
  public:
   engine::Vec3 from{};
   engine::Vec3 to{};
@@ -24,6 +24,14 @@ class PositionTween : public TweenBase {
   void AtProgress(float value, PlaybackDirection direction) override;
   void OnReset() override;
   void OnInitialized() override;
+  // Most frames are written here without the general step (TweenBase::AdvancePlain).
+  void Update() override;
+
+ private:
+  void Write(float weight, PlaybackDirection direction) {
+    _value = Interpolate(from, to, weight, direction, Clamping::Clamped);
+    SetPosition(_value);
+  }
 };
 
 void RegisterPositionTween(engine::TypeRegistry& registry);

@@ -4,15 +4,11 @@
 #include "core/util/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/frame/World.h"
+#include "engine/object/Transform.h"
 #include "engine/registry/TypeRegistry.h"
 
 namespace quibbo {
-namespace {
-// Listeners that replay a tween from inside its own events nest one Progress in another; past
-// this depth the chain is cut, with one message (main thread only, like every tween).
-constexpr int kMaxEventDepth = 32;
-int gEventDepth = 0;
-}  // namespace
+int TweenBase::eventDepth_ = 0;
 
 TweenBase::TweenBase() : curve(Utils::CreateLinearCurve()) { RefreshCurve(); }
 
@@ -40,11 +36,23 @@ void TweenBase::Initialize() {
 
 void TweenBase::Update() {
   if (!isPlaying) return;
-  const engine::Time& time = world().time();
-  const float dt = unscaledTime ? time.unscaledDeltaTime : time.deltaTime;
-  // A zero duration is an infinite step; dividing would give NaN in a frame of zero length.
-  const float step = playbackTime != 0 ? dt / playbackTime : 1.f;
-  value = engine::Clamp(value + step, 0, 1);
+  StepValue();
+  ProgressFrame();
+}
+
+void TweenBase::TakeWorld() {
+  time_ = &world().time();
+  replacements_ = &world().transformReplacements();
+}
+
+engine::Transform& TweenBase::TakeTransform() {
+  if (!replacements_) TakeWorld();
+  transform_ = &transform();
+  replacementsSeen_ = *replacements_;
+  return *transform_;
+}
+
+void TweenBase::ProgressFrame() {
   if (curve.keys.data() != curveKeys_ || curve.keys.size() != curveSize_) RefreshCurve();
   inFrameStep_ = true;
   Progress(value, playbackDirection);
@@ -87,7 +95,7 @@ void TweenBase::Progress(float progress, PlaybackDirection direction) {
 }
 
 bool TweenBase::InvokeProgressEvents(float eventValue) {
-  if (gEventDepth >= kMaxEventDepth) {
+  if (eventDepth_ >= kMaxEventDepth) {
     engine::LogError("the progress events of the tween on \"" + gameObject().name() + "\" nested " +
                      std::to_string(kMaxEventDepth) + " deep (a listener replays its own tween) and were stopped");
     return false;
@@ -96,10 +104,10 @@ bool TweenBase::InvokeProgressEvents(float eventValue) {
   // there is nothing to deliver (and no value to build for it).
   if (!onProgress.HasListeners() && _onProgress.empty()) return true;
   const std::shared_ptr<engine::ObjectToken> alive = token();
-  ++gEventDepth;
+  ++eventDepth_;
   if (onProgress.HasListeners()) onProgress.Invoke(eventValue);
   const bool survived = (!alive || alive->object) && _onProgress.Invoke(eventValue, alive.get());
-  --gEventDepth;
+  --eventDepth_;
   return survived;
 }
 

@@ -28,7 +28,10 @@
 #include "core/tween/EasingCurve.h"
 #include "core/tween/ProgressChain.h"
 #include "engine/base/EnumNames.h"
+#include "engine/frame/Time.h"
 #include "engine/registry/BoundEvent.h"
+
+namespace engine { class Transform; }
 
 namespace quibbo {
 
@@ -39,18 +42,20 @@ class TweenBase : public RoutinesBase {
  public:
   TweenBase();
 
-  PlaybackDirection playbackDirection = PlaybackDirection::FORWARD;
-  EasingCurve curve;            // linear unless data or code gives another
-  bool unscaledTime = false;    // advance by real frame time instead of scaled
-  float playbackTime = 0.3f;    // seconds per pass; read anew every frame
+  // In the order the frame step reads them, last the ones it reads on every frame: next to the
+  // kind's own fields, so that a frame touches few cache lines of a tween.
   bool playOnInit = false;
+  bool initialized = false;
   RepeatType repeat = RepeatType::NONE;
+  float defaultPlaybackTime = 0;
   engine::BoundEventT<float> onProgress;
   ProgressChain _onProgress;
+  EasingCurve curve;            // linear unless data or code gives another
+  PlaybackDirection playbackDirection = PlaybackDirection::FORWARD;
+  float playbackTime = 0.3f;    // seconds per pass; read anew every frame
   float value = 0;              // progress of the pass, 0..1, counted from its start in either direction
-  float defaultPlaybackTime = 0;
   bool isPlaying = false;
-  bool initialized = false;
+  bool unscaledTime = false;    // advance by real frame time instead of scaled
 
   // The creation step: the named-routine table, then Initialize().
   void Awake() override;
@@ -82,6 +87,31 @@ class TweenBase : public RoutinesBase {
   virtual void AtProgress(float value, PlaybackDirection direction) = 0;
 
  protected:
+  // The frame step of a kind that writes its plain frames itself, from an Update of its own
+  // (such a kind is final: nothing may override the AtProgress it then bypasses). A plain frame —
+  // playing, short of the pass end, nobody listening, the curve as it was — only moves `value`
+  // and gives the curve's weight for it; any other frame is made here as Update makes it, and the
+  // result is false. The same events, writes and numbers either way, with fewer calls and none of
+  // the event machinery on the frames where most tweens spend their time.
+  bool AdvancePlain(float& weight) {
+    if (!isPlaying) return false;
+    StepValue();
+    // What Progress would do for such a frame: no events to deliver, the kind's write, no repeat.
+    const bool plain = value < 1 && curve.keys.data() == curveKeys_ && curve.keys.size() == curveSize_ &&
+                       !onProgress.HasListeners() && _onProgress.empty() && eventDepth_ < kMaxEventDepth;
+    if (!plain) {
+      ProgressFrame();
+      return false;
+    }
+    weight = passCurve_.fits() ? passCurve_.Evaluate(value) : curve.Evaluate(value);
+    return true;
+  }
+  // transform(), kept from frame to frame: the frame step writes it without going through the
+  // object. Only a replacement frees a transform before its object (and this tween) goes.
+  engine::Transform& FrameTransform() {
+    return transform_ && replacementsSeen_ == *replacements_ ? *transform_ : TakeTransform();
+  }
+
   // Step 1 of Progress. False when the tween did not survive its listeners, or when callbacks
   // replaying the tween from inside its own events have nested too deep (the chain is stopped).
   bool InvokeProgressEvents(float eventValue);
@@ -95,15 +125,38 @@ class TweenBase : public RoutinesBase {
 
  private:
   void Play(PlaybackDirection direction, bool resetValue);
+  // `value` moved on by one frame.
+  void StepValue() {
+    if (!time_) TakeWorld();
+    const float dt = unscaledTime ? time_->unscaledDeltaTime : time_->deltaTime;
+    // A zero duration is an infinite step; dividing would give NaN in a frame of zero length.
+    const float step = playbackTime != 0 ? dt / playbackTime : 1.f;
+    value = engine::Clamp(value + step, 0, 1);
+  }
+  void TakeWorld();
+  engine::Transform& TakeTransform();
+  // Progress for the frame's `value`, after the curve is read again if it changed.
+  void ProgressFrame();
   // Reads `curve` into passCurve_ again.
   void RefreshCurve();
 
   // The curve as the frame step reads it: taken from `curve` when a pass starts, when `curve`
   // is given other storage, and on every call from outside the frame step.
+  bool inFrameStep_ = false;
   InlineCurve passCurve_;
   const Keyframe* curveKeys_ = nullptr;
   std::size_t curveSize_ = 0;
-  bool inFrameStep_ = false;
+  // The world's clock and count of replaced transforms, found on the first frame: an object
+  // never changes worlds, and the world outlives it.
+  const engine::Time* time_ = nullptr;
+  const std::uint64_t* replacements_ = nullptr;
+  engine::Transform* transform_ = nullptr;
+  std::uint64_t replacementsSeen_ = 0;  // the count when transform_ was taken
+
+  // Listeners that replay a tween from inside its own events nest one Progress in another; past
+  // this depth the chain is cut, with one message (main thread only, like every tween).
+  static constexpr int kMaxEventDepth = 32;
+  static int eventDepth_;
 };
 
 // The standard interpolation of the kinds: forward from -> to, backward to -> from, the weight

@@ -4,10 +4,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/assets/AssetDatabase.h"
+#include "engine/base/FileBytes.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -53,9 +51,8 @@ TTF_Font* Font::At(int pixels, const char* script) {
 void RegisterFontLoader(AssetDatabase& db) {
   db.RegisterLoader<Font>({"*.ttf"}, [](AssetDatabase&, const std::filesystem::path& full, const std::string& path,
                                         std::string& error) -> std::shared_ptr<Font> {
-    std::ifstream in(full, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.empty()) return error = "cannot be read", nullptr;
+    std::vector<char> bytes;
+    if (!ReadFileBytes(full, bytes) || bytes.empty()) return error = "cannot be read", nullptr;
     return Font::FromBytes(std::move(bytes), path, error);
   });
 }

@@ -6,12 +6,11 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SvgRasterizer.h"
+#include "engine/base/FileBytes.h"
 #include "engine/registry/Json.h"
 
 namespace engine {
@@ -42,9 +41,8 @@ bool PngSize(const std::vector<char>& bytes, std::uint32_t& width, std::uint32_t
 }
 
 std::shared_ptr<Texture> LoadTextureFile(const std::filesystem::path& full, const std::string& path, std::string& error) {
-  std::ifstream in(full, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) {
+  std::vector<char> bytes;
+  if (!ReadFileBytes(full, bytes)) {
     error = "cannot be read";
     return nullptr;
   }

@@ -133,6 +133,10 @@ class World {
   void AwakeAndEnable(Component& c);
   void Disable(Component& c);
   std::size_t liveComponentCount() const { return liveCount_; }
+  // How many times an object's transform has been replaced (by a layout rectangle): a Transform*
+  // kept across frames is good while this count stands.
+  const std::uint64_t& transformReplacements() const { return transformReplacements_; }
+  void NoteTransformReplaced() { ++transformReplacements_; }
 
  private:
   void RunStarts();
@@ -165,6 +169,7 @@ class World {
   };
   CallList lists_[3];
   std::size_t liveCount_ = 0;
+  std::uint64_t transformReplacements_ = 0;
   template <class F>
   void CallEach(int list, F call);
   std::vector<Ref<Component>> pendingStart_;

@@ -1,8 +1,11 @@
 // The kinds that drive transforms: rotation's stored angles, the curved path and its backward
-// pass, clamped against unclamped overshoot, squash and stretch, value tweens, random floaters.
+// pass, clamped against unclamped overshoot, squash and stretch, value tweens, random floaters,
+// and the position tween's own frame step against the general one.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/tween/BezierPositionTween.h"
@@ -222,6 +225,77 @@ TEST_F(TransformTweens, RandomFloaterRoutineOutlivesItsComponentHarmlessly) {
   w->Destroy(t);
   w.Step(10);
   EXPECT_EQ(g->GetComponent<quibbo::RandomFloaterTween>(), nullptr);
+}
+
+// A position tween without listeners writes most frames itself; one with a listener takes the
+// general step every frame. Side by side, under the same changes, they must agree exactly.
+TEST(PositionTweenFrame, WritesWhatTheGeneralStepWrites) {
+  struct Row {
+    const char* what;
+    std::function<void(quibbo::PositionTween&)> setup;
+    // Before the frame numbered `frame` (from 0), on each tween.
+    std::function<void(int frame, quibbo::PositionTween&)> change;
+  };
+  const auto none = [](int, quibbo::PositionTween&) {};
+  const Row rows[] = {
+      {"ping-pong across pass ends", [](auto& t) { t.repeat = RepeatType::PING_PONG; }, none},
+      {"restarting loop", [](auto& t) { t.repeat = RepeatType::ZERO_TO_ONE; }, none},
+      {"single pass, then rest", [](auto&) {}, none},
+      {"backward, unscaled time", [](auto& t) {
+         t.repeat = RepeatType::PING_PONG;
+         t.unscaledTime = true;
+         t.PlayBackward(true);
+       }, none},
+      {"eased two keys, then three keys mid-pass", [](auto& t) { t.curve.keys = {{0, 0, 0, 0}, {1, 1, 0, 0}}; },
+       [](int frame, auto& t) {
+         if (frame == 5) t.curve.keys = {{0, 0, 2, 2}, {0.5f, 0.8f, 0, 0}, {1, 1, 0, 0}};
+       }},
+      {"world position under a moving parent", [](auto& t) { t.local = false; },
+       [](int frame, auto& t) { t.transform().parent()->SetLocalPosition({frame * 0.5f, 0, 0}); }},
+      {"fields changed while playing", [](auto& t) { t.repeat = RepeatType::PING_PONG; },
+       [](int frame, auto& t) {
+         if (frame == 4) t.playbackTime = 0.35f;
+         if (frame == 9) t.to = {-4, 1, 2};
+         if (frame == 12) t.value = 0.1f;
+         if (frame == 15) t.playbackDirection = PlaybackDirection::BACKWARD;
+         if (frame == 20) t.StopTween(false);
+         if (frame == 24) t.PlayForward(false);
+       }},
+      // The tween keeps its object's transform from frame to frame; a replaced one is freed.
+      {"transform replaced mid-pass", [](auto& t) { t.repeat = RepeatType::PING_PONG; },
+       [](int frame, auto& t) {
+         if (frame == 6) engine::EnsureRectTransform(t.gameObject());
+       }},
+  };
+  for (const Row& row : rows) {
+    test::TestWorld w;
+    w->time().timeScale = 0.5f;
+    engine::GameObject* parent = w.Make("parent");
+    parent->transform().SetLocalScale({2, 2, 1});
+    quibbo::PositionTween* tweens[2];
+    for (int i = 0; i < 2; ++i) {
+      auto* t = tweens[i] = w.Make(i == 0 ? "own" : "general", parent)->AddComponent<quibbo::PositionTween>();
+      t->from = {1, 2, 0};
+      t->to = {5, -3, 1};
+      t->playbackTime = 0.6f;
+      t->PlayForward(true);
+      row.setup(*t);
+    }
+    tweens[1]->_onProgress.Add([](float) {});
+    for (int frame = 0; frame < 30; ++frame) {
+      for (auto* t : tweens) row.change(frame, *t);
+      w.Step(1, 0.05f);
+      const std::string where = std::string(row.what) + ", frame " + std::to_string(frame);
+      const engine::Vec3 own = tweens[0]->transform().localPosition(), general = tweens[1]->transform().localPosition();
+      EXPECT_EQ(own.x, general.x) << where;
+      EXPECT_EQ(own.y, general.y) << where;
+      EXPECT_EQ(own.z, general.z) << where;
+      EXPECT_EQ(tweens[0]->value, tweens[1]->value) << where;
+      EXPECT_EQ(tweens[0]->isPlaying, tweens[1]->isPlaying) << where;
+      EXPECT_EQ(tweens[0]->playbackDirection, tweens[1]->playbackDirection) << where;
+    }
+    EXPECT_NE(tweens[0]->transform().localPosition().x, 1.f) << row.what << ": it moved at all";
+  }
 }
 
 }  // namespace

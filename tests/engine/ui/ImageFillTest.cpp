@@ -8,7 +8,7 @@ namespace {
 using engine::Image;
 using engine::Vec2;
 
-struct FillCase {
+struct ImageFillCase {
   const char* name;
   Image::FillMethod method;
   int origin;
@@ -20,7 +20,7 @@ struct FillCase {
 
 constexpr float kThird = 1.f / 3;
 
-const FillCase kFills[] = {
+const ImageFillCase kFills[] = {
     {"horizontal from the left", Image::FillMethod::Horizontal, 0, true, 0.3f, 0.3f, {0.15f, 0.5f}},
     {"horizontal from the right", Image::FillMethod::Horizontal, 1, true, 0.3f, 0.3f, {0.85f, 0.5f}},
     {"vertical from the top", Image::FillMethod::Vertical, 1, true, 0.5f, 0.5f, {0.5f, 0.75f}},
@@ -35,10 +35,10 @@ const FillCase kFills[] = {
     {"nothing", Image::FillMethod::Radial360, 0, true, 0, 0, {0, 0}},
 };
 
-class ImageFill : public ::testing::TestWithParam<FillCase> {};
+class ImageFill : public ::testing::TestWithParam<ImageFillCase> {};
 
 TEST_P(ImageFill, ShowsTheRightShareOnTheRightSide) {
-  const FillCase& c = GetParam();
+  const ImageFillCase& c = GetParam();
   test::UiTestWorld w;
   Image* image = w.MakeGraphic(nullptr, "image", {}, {100, 100});
   image->rectTransform().SetPivot({0, 0});  // local space = the unit square × 100
