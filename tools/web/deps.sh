@@ -43,11 +43,20 @@ compile_archive() {  # output.a flags... -- files...
   rm -rf "$objdir"
 }
 
+# SDL2 with the configuration it ships for emscripten (include/SDL_config.h picks it), compiled
+# directly: its CMake configure runs each of its many checks as a browser link, nine minutes on a
+# shared machine, for the same answers. Sources of another platform's driver are left out; the
+# rest compile to nothing where their driver is off.
 build_sdl2() {  # src prefix
-  emcmake cmake -S "$1" -B "$1/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$2" \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF >/dev/null
-  cmake --build "$1/build" -j "$JOBS" >/dev/null
-  cmake --install "$1/build" >/dev/null
+  local files=() d
+  for d in "" atomic audio audio/disk audio/dummy audio/emscripten cpuinfo dynapi events file filesystem/emscripten \
+           haptic haptic/dummy joystick joystick/emscripten joystick/virtual libm loadso/dlopen locale locale/emscripten \
+           misc misc/emscripten power power/emscripten render render/opengles2 render/software sensor sensor/dummy \
+           stdlib thread thread/generic timer timer/unix video video/emscripten video/yuv2rgb; do
+    files+=("$1/src/$d"/*.c)
+  done
+  compile_archive "$2/lib/libSDL2.a" $CFLAGS_WEB -I"$1/include" -I"$1/src" -- "${files[@]}"
+  mkdir -p "$2/include/SDL2" && cp "$1"/include/*.h "$2/include/SDL2/"
 }
 
 # FreeType's gzip module uses the zlib built here, not a second copy of its own.
