@@ -110,6 +110,8 @@ int RunWindowed(engine::World& world, const quibbo::RunOptions& o, engine::Input
   auto device = engine::RenderDevice::ForRenderer(window->renderer(), false);
   engine::FrameRenderer renderer(*device);
   renderer.Attach(world);
+  // Real time: loading gives way to the frame; a fixed frame time wants the same frames every run.
+  world.scenes().SliceAssetLoading(o.frameTime <= 0);
   WindowedLoop loop{world, o, script, *window, *device, {}};
   int status = 0;
 #ifdef __EMSCRIPTEN__

@@ -153,7 +153,7 @@ void SceneManager::Advance(Job& job) {
         std::string why;
         if (!world_.assets().Preload(job.assets[job.nextAsset], &why)) LogWarning(file + ": " + why);
         ++job.nextAsset;
-        if (std::chrono::steady_clock::now() >= until) break;
+        if (sliceAssets_ && std::chrono::steady_clock::now() >= until) break;
       }
       op.progress = 0.1f + 0.8f * (job.assets.empty() ? 1.f : static_cast<float>(job.nextAsset) / job.assets.size());
       if (job.nextAsset >= job.assets.size()) job.stage = 3;

@@ -8,7 +8,7 @@
 // |------------|-------------------------------------------------------------|
 // | 0.05       | the file is read                                            |
 // | 0.10       | it is parsed                                                |
-// | 0.10..0.90 | every asset it names is loaded, a few milliseconds a frame  |
+// | 0.10..0.90 | every asset it names is loaded (see SliceAssetLoading)      |
 // | 0.90       | the objects are built and their references resolved        |
 // | 1.00       | the scene replaces the regular scene (isDone)               |
 //
@@ -65,6 +65,12 @@ class SceneManager {
   // The frame loop's scene-change step.
   void ApplyPending();
 
+  // On, a background load spends at most a few milliseconds of wall-clock time a frame on its
+  // assets, which keeps a fader smooth in real play. Off (the default), it loads them all in one
+  // frame, so a run with a fixed frame time (tests, recorded input, headless checks) changes
+  // scene on the same frame whatever the machine's speed.
+  void SliceAssetLoading(bool on) { sliceAssets_ = on; }
+
  private:
   struct Job;
   bool Activate(const std::string& name, std::vector<class GameObject*>& roots);
@@ -77,6 +83,7 @@ class SceneManager {
   std::vector<std::string> showcases_;
   std::string pendingImmediate_;
   std::vector<std::unique_ptr<Job>> jobs_;
+  bool sliceAssets_ = false;
 };
 
 }  // namespace engine

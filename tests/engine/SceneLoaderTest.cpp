@@ -2,7 +2,9 @@
 // remapping, and the table of broken inputs with the message each must give.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/registry/TypeRegistry.h"
 #include "engine/scene/PrefabLoader.h"
@@ -29,9 +31,11 @@ struct Target : engine::Component {
 struct Blob {
   std::string text;
 };
+struct SlowBlob {};
 
 struct Holder : engine::Component {
   std::shared_ptr<Blob> blob;
+  std::shared_ptr<SlowBlob> slow;
   int count = 1;
   float speed = 0;
   bool flag = false;
@@ -81,12 +85,19 @@ class SceneFiles : public ::testing::Test {
         .Field("targets", &Holder::targets)
         .Field("onFire", &Holder::onFire)
         .Field("onValue", &Holder::onValue)
-        .Field("blob", &Holder::blob);
+        .Field("blob", &Holder::blob)
+        .Field("slow", &Holder::slow);
     w->assets().RegisterLoader<Blob>({"*.blob"}, [](engine::AssetDatabase&, const std::filesystem::path& full,
                                                     const std::string&, std::string&) {
       auto b = std::make_shared<Blob>();
       std::ifstream(full) >> b->text;
       return b;
+    });
+    // Stands for art that is slow to read on a slow or busy machine.
+    w->assets().RegisterLoader<SlowBlob>({"*.slowblob"}, [](engine::AssetDatabase&, const std::filesystem::path&,
+                                                        const std::string&, std::string&) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(3));
+      return std::make_shared<SlowBlob>();
     });
     w->scenes().SetBuildList({"Test"});
   }
@@ -302,6 +313,31 @@ TEST_F(SceneFiles, BackgroundLoadReportsProgressAcrossFramesThenReplaces) {
   EXPECT_FLOAT_EQ(progress.back(), 1.f);
   EXPECT_EQ(Root("Old"), nullptr);
   EXPECT_NE(Root("New"), nullptr);
+}
+
+// Recorded input and the scene tests count frames: under a fixed frame time a scene change
+// must land on the same frame on any machine. Real play may give the frame back instead.
+TEST_F(SceneFiles, ABackgroundLoadTakesAsManyFramesHoweverSlowItsAssetsUnlessSliced) {
+  // Five slow assets of their own each time (a loaded asset is kept, and would be quick).
+  auto framesToLoad = [&](const std::string& prefix) {
+    std::string objects;
+    for (int i = 0; i < 5; ++i) {
+      const std::string art = prefix + std::to_string(i) + ".slowblob";
+      Write(art, "x");
+      objects += std::string(i ? ", " : "") + R"({ "name": "A", "components": [ { "type": "Holder", "slow": ")" + art + R"(" } ] })";
+    }
+    Write("scenes/Test.json", R"({ "objects": [ )" + objects + " ] }");
+    auto op = w->scenes().LoadSceneAsync("Test");
+    int frames = 0;
+    while (op && !op->isDone && frames < 50) {
+      w.Step();
+      ++frames;
+    }
+    return frames;
+  };
+  EXPECT_EQ(framesToLoad("whole"), 4) << "read, parse, every asset, build: one frame each";
+  w->scenes().SliceAssetLoading(true);
+  EXPECT_GT(framesToLoad("sliced"), 4) << "15 ms of assets are spread over frames";
 }
 
 TEST_F(SceneFiles, SurvivorsOutliveSceneChanges) {
