@@ -146,6 +146,22 @@ TEST(SvgFirstRaster, PixelsWantedBeforeAnyDrawAreMadeAtTheDefault) {
   EXPECT_EQ(t->surface()->w, 50);
 }
 
+// A glow of art whose first raster is still on its way (begun by the draw that shows the glow)
+// is the picture's shape, not the white square of a picture with no pixels yet.
+TEST(SvgFirstRaster, TheSilhouetteOfArtOnItsWayHasItsShape) {
+  test::TempFolder content("svg_silhouette");
+  content.Write("art/a.svg", kSquare);
+  test::TestWorld w(1, content.root);
+  engine::RegisterEngineTypes(*w);
+  const DefaultScale scale(1);
+  auto t = w->assets().Load<engine::Texture>("art/a.svg");
+  ASSERT_TRUE(t);
+  t->RequestScale(1.f);
+  const SDL_Surface* glow = t->Silhouette()->surface();
+  ASSERT_TRUE(glow);
+  EXPECT_EQ(glow->w, 100);
+}
+
 // Scene and prefab fields queue their art at load; what the first frame draws is made for that
 // draw, the rest is begun once the frame is over; a data file's pictures wait for their first use.
 TEST(SvgFirstRaster, ASceneArtWaitsForItsFirstFrameADataFilesForItsFirstUse) {
