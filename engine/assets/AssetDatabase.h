@@ -89,8 +89,9 @@ class AssetDatabase {
       });
   }
 
-  // What an asset shown from the start of a scene needs begun at load (an SVG's raster): scene
-  // and prefab files ask for it, data files do not (what a table names waits until it is used).
+  // What an asset shown from the start of a scene needs at load (an SVG's raster queued for the
+  // first frames): scene and prefab files ask for it, data files do not (what a table names
+  // waits until it is used).
   template <class T>
   void SetPrepare(std::function<void(T&)> prepare) {
     preparers_[typeid(T)] = [prepare](void* asset) { prepare(*static_cast<T*>(asset)); };

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/assets/ArtWarmUp.h"
 #include "engine/assets/PixelMemory.h"
 #include "engine/assets/RasterCache.h"
 #include "engine/base/FloatText.h"
@@ -168,6 +169,16 @@ std::shared_ptr<SvgTexture> SvgTexture::FromBytes(std::vector<char> bytes, std::
 }
 
 void SvgTexture::Prepare() {
+  if (started_ || std::exchange(queued_, true)) return;
+  std::weak_ptr<Texture> self = weak_from_this();
+  if (self.expired()) {
+    Begin();  // not shared, so not queueable: begun at once, as before the queue
+    return;
+  }
+  ArtWarmUp::Shared().Add(std::move(self));
+}
+
+void SvgTexture::Begin() {
   if (!started_) StartRaster(defaultScale_);
 }
 

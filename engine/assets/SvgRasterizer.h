@@ -6,8 +6,9 @@
 // (raster pixels per user unit, in steps of an eighth of an octave) re-rasterise when they are a
 // fifth above or half below the current raster; a raster never exceeds kMaxPixels on a side.
 //
-// The first raster is made only when the art is needed: Prepare() (a scene's art, at load), the
-// first request of a frame that draws it, or the first use of its pixels. Art a data table names
+// The first raster is made only when the art is needed: the first request of a frame that draws
+// it, the first use of its pixels, or Begin() (a scene's art Prepare() queued at load, after the
+// scene's first frame: engine/assets/ArtWarmUp.h). Art a data table names
 // (every tracing guide, every card) thus costs nothing until the game shows it. A first raster
 // asked for by a draw is made at the size the default and the rule above would reach, so the
 // picture is the same as if it had been made at load and re-rasterised.
@@ -47,6 +48,9 @@ class SvgTexture : public Texture {
   void RequestScale(float scale) override;
   bool ApplyRequests() override;
   void Prepare() override;
+  void Begin() override;
+  // Whether a raster was begun (without waiting for it).
+  bool begun() const { return started_; }
   // Rasters made so far (drawn or read from the cache), and whether the current one was read.
   int rasterizeCount() const;
   bool rasterFromCache() const;
@@ -73,6 +77,7 @@ class SvgTexture : public Texture {
   int rasterizeCount_ = 0;
   bool started_ = false;        // a raster was started (the first is made only when needed)
   bool startedByDraw_ = false;  // the first raster came from a draw's request, this frame
+  bool queued_ = false;         // waiting in the warm-up queue
   bool fromCache_ = false;
 };
 

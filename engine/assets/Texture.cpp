@@ -66,7 +66,9 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 const std::shared_ptr<Texture>& Texture::Silhouette() const {
-  if (!silhouette_ || silhouetteVersion_ != version()) {
+  // Pixels on their way are waited for first: a silhouette of none would be a white square.
+  const std::uint32_t current = version();
+  if (!silhouette_ || silhouetteVersion_ != current) {
     if (!surface_) {
       silhouette_ = White();
     } else {

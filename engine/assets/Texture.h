@@ -21,7 +21,7 @@ namespace engine {
 
 enum class FilterMode { Point, Bilinear };
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
   Texture();
   virtual ~Texture();
@@ -65,9 +65,12 @@ class Texture {
   virtual void RequestScale(float scale) { (void)scale; }
   // True when a new raster was started (its pixels arrive by the next use of surface()).
   virtual bool ApplyRequests() { return false; }
-  // Starts making the pixels now, in the background, for art shown from the start of a scene
-  // (sources that make pixels only when first drawn otherwise: SVG).
+  // Art a scene or prefab names (sources that make pixels only when first drawn: SVG): queued
+  // to be begun after the scene's first frame (engine/assets/ArtWarmUp.h), unless a draw or a
+  // use of the pixels begins it first.
   virtual void Prepare() {}
+  // Starts making the pixels now, in the background, if nothing has yet.
+  virtual void Begin() {}
   float rasterScale() const {
     if (pending_) Settle();
     return rasterScale_;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/ArtWarmUp.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/registry/TypeRegistry.h"
 #include "engine/render/RendererRegistry.h"
@@ -133,6 +134,8 @@ void World::RunStarts() {
 
 void World::Step(float realDeltaSeconds) {
   gCurrent = this;
+  // 0. art warm-up
+  ArtWarmUp::Shared().Run();
   // 1. time
   const float real = std::clamp(realDeltaSeconds, 0.f, Time::kMaximumDeltaTime);
   ++time_.frameCount;
@@ -168,6 +171,7 @@ void World::Step(float realDeltaSeconds) {
   CallEach(2, [](Component* c) { c->LateUpdate(); });
   // 9. render
   if (onRender) onRender(*this);
+  ArtWarmUp::Shared().FrameDrawn();
   // 10. end of frame
   if (endOfFrameWanted_) {
     endOfFrameWanted_ = false;

@@ -5,6 +5,8 @@
 //
 // |  # | step          | what runs                                                               |
 // |----|---------------|-------------------------------------------------------------------------|
+// |  0 | art warm-up   | art a load put off, queued before the last drawn frame, is begun, a few |
+// |    |               | ms' worth (engine/assets/ArtWarmUp.h)                                   |
 // |  1 | time          | frame delta (real, clamped to 1/3 s) scaled by timeScale; frameCount+1  |
 // |  2 | input         | pushed events become this frame's touches, buttons and keys             |
 // |  3 | start         | Start() of every component enabled since the last start step            |

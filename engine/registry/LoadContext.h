@@ -26,8 +26,9 @@ struct LoadContext {
   std::string file;        // as shown in messages: "scenes/MainMenu.json"
   std::string objectPath;  // "MainMenuCanvas/FeedButton", empty outside objects
   std::string place;       // "ButtonExtended.events[0].method"
-  // The file's assets are shown from the start (scenes, prefabs): their art is begun at load.
-  // Data files say no: a table names far more pictures than the game shows at once.
+  // The file's assets are shown from the start (scenes, prefabs): their art is queued at load,
+  // to be begun by the first frame's draw or right after it (engine/assets/ArtWarmUp.h). Data
+  // files say no: a table names far more pictures than the game shows at once.
   bool showsAssets = true;
 
   std::unordered_map<std::string, GameObject*> ids;

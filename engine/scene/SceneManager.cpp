@@ -87,7 +87,8 @@ bool SceneManager::LoadSceneNow(const std::string& name, std::vector<std::string
     return false;
   }
   const bool started = Activate(name, roots);
-  // The scene's art was rasterised side by side on the workers: a load is done when it is.
+  // Art the load used (its objects read pixels) was rasterised side by side on the workers: a
+  // load is done when it is. The rest waits for the first frame (engine/assets/ArtWarmUp.h).
   SvgTexture::WaitForRasters();
   return started;
 }

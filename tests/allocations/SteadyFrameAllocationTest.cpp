@@ -65,6 +65,9 @@ Counts CountSteadyFrames(const std::string& name, bool render) {
   }
   EXPECT_TRUE(world.scenes().LoadSceneNow(name));
   for (int i = 0; i < kSettleFrames; ++i) world.Step(1.f / 60);
+  // The art the first frame did not show is made on the workers after it: at 60 frames a second
+  // that is long over by frame 301, but headless frames without drawing take microseconds.
+  engine::SvgTexture::WaitForRasters();
   renderAllocations = 0;
   const auto before = bench::AllocationCount();
   for (int i = 0; i < kCountedFrames; ++i) world.Step(1.f / 60);

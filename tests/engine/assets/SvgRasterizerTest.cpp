@@ -114,7 +114,7 @@ TEST_P(SvgFirstRaster, ADrawnPictureEndsAtTheSizeOfOneMadeAtLoad) {
   auto loaded = w->assets().Load<engine::Texture>("art/loaded.svg");
   auto drawn = w->assets().Load<engine::Texture>("art/drawn.svg");
   ASSERT_TRUE(loaded && drawn);
-  loaded->Prepare();
+  loaded->Begin();
   for (float r : GetParam().requests) {
     loaded->RequestScale(r);
     drawn->RequestScale(r);
@@ -146,33 +146,58 @@ TEST(SvgFirstRaster, PixelsWantedBeforeAnyDrawAreMadeAtTheDefault) {
   EXPECT_EQ(t->surface()->w, 50);
 }
 
-// Scene and prefab fields begin their art at load; a data file's pictures wait for their first
-// use. Seen from the raster cache: only a begun raster writes its entry.
-TEST(SvgFirstRaster, AScenesArtIsBegunAtLoadADataFilesIsNot) {
-  const engine::RasterCache& cache = engine::RasterCache::Shared();
-  if (cache.folder().empty()) GTEST_SKIP() << "the raster cache is off";
-  test::TempFolder content("svg_begun");
-  // Bytes of their own, so no earlier run left an entry for them.
-  const std::string stamp = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
-  const std::string shown = std::string(kSquare) + "<!-- shown " + stamp + " -->";
-  const std::string listed = std::string(kSquare) + "<!-- listed " + stamp + " -->";
-  content.Write("art/shown.svg", shown);
-  content.Write("art/listed.svg", listed);
+// A glow of art whose first raster is still on its way (begun by the draw that shows the glow)
+// is the picture's shape, not the white square of a picture with no pixels yet.
+TEST(SvgFirstRaster, TheSilhouetteOfArtOnItsWayHasItsShape) {
+  test::TempFolder content("svg_silhouette");
+  content.Write("art/a.svg", kSquare);
   test::TestWorld w(1, content.root);
   engine::RegisterEngineTypes(*w);
   const DefaultScale scale(1);
-  std::shared_ptr<engine::Sprite> fromScene, fromData;
+  auto t = w->assets().Load<engine::Texture>("art/a.svg");
+  ASSERT_TRUE(t);
+  t->RequestScale(1.f);
+  const SDL_Surface* glow = t->Silhouette()->surface();
+  ASSERT_TRUE(glow);
+  EXPECT_EQ(glow->w, 100);
+}
+
+// Scene and prefab fields queue their art at load; what the first frame draws is made for that
+// draw, the rest is begun once the frame is over; a data file's pictures wait for their first use.
+TEST(SvgFirstRaster, ASceneArtWaitsForItsFirstFrameADataFilesForItsFirstUse) {
+  test::TempFolder content("svg_begun");
+  content.Write("art/shown.svg", kSquare);
+  content.Write("art/hidden.svg", kSquare);
+  content.Write("art/listed.svg", kSquare);
+  test::TestWorld w(1, content.root);
+  engine::RegisterEngineTypes(*w);
+  const DefaultScale scale(1);
+  std::shared_ptr<engine::Sprite> shown, hidden, listed;
   engine::LoadContext scene(*w, w->types(), w->assets(), "scenes/test.json");
-  engine::ReadValue(fromScene, engine::Json("art/shown.svg"), scene);
+  engine::ReadValue(shown, engine::Json("art/shown.svg"), scene);
+  engine::ReadValue(hidden, engine::Json("art/hidden.svg"), scene);
   engine::LoadContext data(*w, w->types(), w->assets(), "data/test.json");
   data.showsAssets = false;
-  engine::ReadValue(fromData, engine::Json("art/listed.svg"), data);
-  ASSERT_TRUE(fromScene && fromData);
+  engine::ReadValue(listed, engine::Json("art/listed.svg"), data);
+  ASSERT_TRUE(shown && hidden && listed);
+  auto svg = [](const std::shared_ptr<engine::Sprite>& s) { return static_cast<engine::SvgTexture*>(s->texture.get()); };
   engine::SvgTexture::WaitForRasters();
-  EXPECT_TRUE(std::filesystem::exists(cache.EntryPath(shown, 100, 100)));
-  EXPECT_FALSE(std::filesystem::exists(cache.EntryPath(listed, 100, 100)));
-  ASSERT_TRUE(fromData->texture->surface());  // its first use makes it
-  EXPECT_TRUE(std::filesystem::exists(cache.EntryPath(listed, 100, 100)));
+  EXPECT_FALSE(svg(shown)->begun() || svg(hidden)->begun() || svg(listed)->begun()) << "nothing is begun at load";
+
+  // The first frame draws one picture, far above the default: it is made for that draw.
+  shown->texture->RequestScale(2.5f);
+  EXPECT_TRUE(svg(shown)->begun());
+  w->Step(0.02f);
+  shown->texture->ApplyRequests();
+  EXPECT_FALSE(svg(hidden)->begun()) << "begun before the first frame was over";
+  w->Step(0.02f);
+  EXPECT_TRUE(svg(hidden)->begun());
+  EXPECT_FALSE(svg(listed)->begun());
+  ASSERT_TRUE(shown->texture->surface() && hidden->texture->surface());
+  EXPECT_EQ(shown->texture->surface()->w, 259);  // 2.5 in eighths of an octave
+  EXPECT_EQ(hidden->texture->surface()->w, 100);
+  EXPECT_EQ(svg(shown)->rasterizeCount(), 1) << "the queue made a drawn picture again";
+  ASSERT_TRUE(listed->texture->surface());  // its first use makes it
 }
 
 }  // namespace
