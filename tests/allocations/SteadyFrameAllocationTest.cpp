@@ -32,6 +32,9 @@ const std::map<std::pair<std::string, Part>, const char*> kNotYetZero = {
 };
 
 constexpr int kWidth = 1280, kHeight = 720;
+// The drawing is counted on a quarter of the pixels: SDL's software rasteriser is nearly all of
+// a drawn headless frame's time, and what our drawing code allocates does not depend on the size.
+constexpr int kDrawnWidth = 640, kDrawnHeight = 360;
 constexpr int kSettleFrames = 300, kCountedFrames = 300;
 
 struct Counts {
@@ -44,14 +47,15 @@ Counts CountSteadyFrames(const std::string& name, bool render) {
   config.contentRoot = QUIBBO_CONTENT_DIR;
   engine::World world(config);
   quibbo::SetUpWorld(world);
-  engine::SvgTexture::SetDefaultScale(static_cast<float>(kHeight) / 1000.f);
-  world.input().SetScreenSize({static_cast<float>(kWidth), static_cast<float>(kHeight)});
+  const int width = render ? kDrawnWidth : kWidth, height = render ? kDrawnHeight : kHeight;
+  engine::SvgTexture::SetDefaultScale(static_cast<float>(height) / 1000.f);
+  world.input().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
   std::string error;
   std::unique_ptr<engine::RenderDevice> device;
   std::unique_ptr<engine::FrameRenderer> renderer;
   std::uint64_t renderAllocations = 0;
   if (render) {
-    device = engine::RenderDevice::CreateHeadless(kWidth, kHeight, error);
+    device = engine::RenderDevice::CreateHeadless(width, height, error);
     EXPECT_TRUE(device) << error;
     if (!device) return {};
     device->WatchSdlCalls({bench::PauseCounting, bench::ResumeCounting});
