@@ -23,6 +23,7 @@ namespace quibbo {
 
 void GameManager::Awake() {
   if (!TakeAppWideInstance(Instance, *this)) return;
+  routing_.reserve(10);  // every finger at once: a tap never grows it
   ThreadsQueuer::Initialize();
   if (!data) return;
   engine::Settings& settings = world().settings();
@@ -39,7 +40,8 @@ void GameManager::RouteTaps() {
   engine::Camera* camera = engine::Camera::MainOf(w);
   if (!camera) return;
   const engine::Vec2 direction = camera->forward().xy();
-  for (const engine::Touch& touch : std::vector<engine::Touch>(touches)) {  // a tap may load a scene
+  routing_ = touches;  // a copy: a tap may load a scene
+  for (const engine::Touch& touch : routing_) {
     const engine::Vec3 at = camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0});
     const engine::RaycastHit2D hit = engine::Physics2D::Raycast(w, at.xy(), direction);
     engine::GameObject* object = hit.gameObject();

@@ -15,11 +15,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/shell/CallbackChain.h"
 #include "data/SerializedShapesData.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Haptics.h"
 
 namespace engine { class TypeRegistry; }
@@ -65,6 +67,7 @@ class GameManager : public engine::Behaviour {
 
  private:
   void RouteTaps();
+  std::vector<engine::Touch> routing_;  // this frame's taps, copied: a tap may load a scene
 };
 
 void RegisterGameManager(engine::TypeRegistry& registry);

@@ -65,23 +65,23 @@ void EventLog::Scene(const std::string& name) {
   Write(line);
 }
 
-void EventLog::Audio(const std::string& key, int clipIndex, const std::string& language, const std::string& channel,
+void EventLog::Audio(std::string_view key, int clipIndex, std::string_view language, std::string_view channel,
                      float volume) {
   if (!enabled()) return;
   Line line = Begin("audio");
-  line.j["key"] = key;
+  line.j["key"] = std::string(key);
   line.j["clip"] = clipIndex;
-  line.j["language"] = language;
-  line.j["channel"] = channel;
+  line.j["language"] = std::string(language);
+  line.j["channel"] = std::string(channel);
   line.j["volume"] = Micro(volume);
   Write(line);
 }
 
-void EventLog::Stop(const std::string& key, const std::string& channel) {
+void EventLog::Stop(std::string_view key, std::string_view channel) {
   if (!enabled()) return;
   Line line = Begin("stop");
-  line.j["key"] = key;
-  line.j["channel"] = channel;
+  line.j["key"] = std::string(key);
+  line.j["channel"] = std::string(channel);
   Write(line);
 }
 
@@ -123,10 +123,10 @@ void EventLog::SettingDeleted(const std::string& key) {
   Write(line);
 }
 
-void EventLog::Tap(const std::string& objectName) {
+void EventLog::Tap(std::string_view objectName) {
   if (!enabled()) return;
   Line line = Begin("tap");
-  line.j["object"] = objectName;
+  line.j["object"] = std::string(objectName);
   Write(line);
 }
 

@@ -12,6 +12,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -42,10 +43,10 @@ class EventLog {
   // of that group ("en", "pa", "none" for a language-independent one), the channel (the name of
   // the object whose audio source plays it, or "bg" for a background track) and the volume
   // scale 0..1.
-  void Audio(const std::string& key, int clipIndex, const std::string& language, const std::string& channel,
-             float volume);
+  // The texts of these three are views, so a tap or a play with the log off builds no string.
+  void Audio(std::string_view key, int clipIndex, std::string_view language, std::string_view channel, float volume);
   // The game stopped a sound it started (a background track: channel "bg").
-  void Stop(const std::string& key, const std::string& channel);
+  void Stop(std::string_view key, std::string_view channel);
   // A vibration was asked of the platform: its kind ("light", "success", …).
   void Haptic(const std::string& kind);
   // A web address was handed to the platform to open or share.
@@ -55,7 +56,7 @@ class EventLog {
   void Setting(const std::string& key, const std::string& value);
   void SettingDeleted(const std::string& key);
   // A new touch landed on an object: the UI object that took it, or else the collider's object.
-  void Tap(const std::string& objectName);
+  void Tap(std::string_view objectName);
 
  private:
   struct Line;

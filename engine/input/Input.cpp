@@ -5,6 +5,17 @@
 
 namespace engine {
 
+// Room for a busy frame of every finger, so the lists never grow under a child's touches.
+Input::Input() {
+  constexpr std::size_t kEvents = 64, kFingers = 10;
+  queue_.reserve(kEvents);
+  carried_.reserve(kEvents);
+  batch_.reserve(kEvents);
+  begunNow_.reserve(kFingers);
+  deferredFingers_.reserve(kFingers);
+  touches_.reserve(kFingers);
+}
+
 Touch* Input::FindTouch(int id) {
   for (auto& t : touches_)
     if (t.fingerId == id) return &t;

@@ -39,6 +39,7 @@ struct InputEvent {
 
 class Input {
  public:
+  Input();
   void Push(const InputEvent& e) { queue_.push_back(e); }
   // Called by the frame loop once per frame, before anything reads input.
   void BeginFrame();

@@ -9,6 +9,17 @@
 
 namespace engine {
 
+namespace {
+constexpr std::size_t kFingers = 10;
+}  // namespace
+
+PointerRouting::PointerRouting() {
+  worldTouches_.reserve(kFingers);
+  dispatching_.reserve(kFingers);
+  tookByUi_.reserve(kFingers);
+  receivers_.reserve(8);
+}
+
 void PointerRouting::Run(World& world) {
   tookByUi_.clear();
   if (EventSystem* ui = EventSystem::Current(world)) ui->Process(&tookByUi_);
@@ -17,8 +28,8 @@ void PointerRouting::Run(World& world) {
     if (t.phase == TouchPhase::Began && std::find(tookByUi_.begin(), tookByUi_.end(), t.fingerId) == tookByUi_.end())
       worldTouches_.push_back(t);
   // A copy: a receiver may load a scene or touch the input, and the list must not move under it.
-  const std::vector<Touch> touches = worldTouches_;
-  PointerPressDispatcher::Dispatch(world, touches);
+  dispatching_ = worldTouches_;
+  PointerPressDispatcher::Dispatch(world, dispatching_, receivers_);
 }
 
 }  // namespace engine

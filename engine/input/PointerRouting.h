@@ -16,9 +16,11 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/object/Ref.h"
 
 namespace engine {
 
+class Component;
 class World;
 
 class PointerRouting {
@@ -29,9 +31,13 @@ class PointerRouting {
   // at the pointer step; the same until the next frame's.
   const std::vector<Touch>& worldTouches() const { return worldTouches_; }
 
+  PointerRouting();
+
  private:
-  std::vector<Touch> worldTouches_;
+  // Reused from frame to frame, with room for every finger, so a tap allocates nothing.
+  std::vector<Touch> worldTouches_, dispatching_;
   std::vector<int> tookByUi_;
+  std::vector<Ref<Component>> receivers_;
 };
 
 }  // namespace engine

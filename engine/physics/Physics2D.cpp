@@ -1,4 +1,5 @@
-// The queries: gather live colliders in hierarchy order, test, sort nearest first.
+// The queries: walk the live colliders in hierarchy order and test each; the single-answer queries
+// keep the nearest as they go, the lists sort what they gathered.
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
@@ -18,12 +19,53 @@ struct Candidate {
 };
 
 // Nearest first; equal distance and depth: later in hierarchy order first.
-void SortNearest(std::vector<Candidate>& c) {
-  std::sort(c.begin(), c.end(), [](const Candidate& a, const Candidate& b) {
-    if (a.distance != b.distance) return a.distance < b.distance;
-    if (a.depth != b.depth) return a.depth < b.depth;
-    return a.order > b.order;
+bool Nearer(const Candidate& a, const Candidate& b) {
+  if (a.distance != b.distance) return a.distance < b.distance;
+  if (a.depth != b.depth) return a.depth < b.depth;
+  return a.order > b.order;
+}
+
+// Calls `visit(collider)` for every live collider in hierarchy order, without gathering them:
+// a tap's hit test allocates nothing.
+template <class Visit>
+void VisitColliders(const GameObject& g, Visit& visit) {
+  if (!g.activeInHierarchy()) return;
+  for (const auto& c : g.components())
+    if (auto* collider = dynamic_cast<Collider2D*>(c.get()); collider && !c->IsDestroyRequested() && collider->enabled())
+      visit(*collider);
+  for (const Transform* child : g.transform().children()) VisitColliders(child->gameObject(), visit);
+}
+
+template <class Visit>
+void VisitColliders(World& world, Visit visit) {
+  for (Scene* scene : {&world.activeScene(), &world.persistentScene()})
+    for (Transform* root : scene->roots()) VisitColliders(root->gameObject(), visit);
+}
+
+// The candidates `test` accepts, nearest first.
+template <class Test>
+std::vector<Candidate> Gather(World& world, Test test) {
+  std::vector<Candidate> out;
+  std::size_t order = 0;
+  VisitColliders(world, [&](Collider2D& collider) {
+    Candidate c{&collider, 0, collider.depth(), order++, {}};
+    if (test(collider, c)) out.push_back(c);
   });
+  std::sort(out.begin(), out.end(), Nearer);
+  return out;
+}
+
+// The nearest candidate `test` accepts, as Gather would sort it first; its collider is null
+// when there is none.
+template <class Test>
+Candidate Nearest(World& world, Test test) {
+  Candidate best{nullptr, 0, 0, 0, {}};
+  std::size_t order = 0;
+  VisitColliders(world, [&](Collider2D& collider) {
+    Candidate c{&collider, 0, collider.depth(), order++, {}};
+    if (test(collider, c) && (!best.collider || Nearer(c, best))) best = c;
+  });
+  return best;
 }
 
 std::vector<RaycastHit2D> ToHits(const std::vector<Candidate>& c) {
@@ -33,16 +75,35 @@ std::vector<RaycastHit2D> ToHits(const std::vector<Candidate>& c) {
   return hits;
 }
 
-template <class Test>
-std::vector<Candidate> Gather(World& world, Test test) {
-  std::vector<Candidate> out;
-  const auto all = Physics2D::AllColliders(world);
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    Candidate c{all[i], 0, all[i]->depth(), i, {}};
-    if (test(*all[i], c)) out.push_back(c);
-  }
-  SortNearest(out);
-  return out;
+RaycastHit2D ToHit(const Candidate& c) {
+  return c.collider ? RaycastHit2D{Ref<Collider2D>(c.collider), c.point.xy(), c.distance} : RaycastHit2D{};
+}
+
+// The tests of the three queries: whether a collider is hit, and where.
+auto PointTest(Vec2 point) {
+  return [point](Collider2D& col, Candidate& cand) {
+    cand.point = {point, cand.depth};
+    return col.OverlapPoint(point);
+  };
+}
+
+auto CastTest(Vec2 origin, Vec2 direction, float distance) {
+  return [origin, dir = direction.Normalized(), distance](Collider2D& col, Candidate& cand) {
+    auto t = col.Cast(origin, dir, distance);
+    if (!t) return false;
+    cand.distance = *t;
+    cand.point = {origin + dir * *t, cand.depth};
+    return true;
+  };
+}
+
+auto RayTest(const Ray& ray, float distance) {
+  return [&ray, distance](Collider2D& col, Candidate& cand) {
+    auto t = col.IntersectRay(ray, distance, &cand.point);
+    if (!t) return false;
+    cand.distance = *t;
+    return true;
+  };
 }
 
 }  // namespace
@@ -51,56 +112,32 @@ GameObject* RaycastHit2D::gameObject() const { return collider ? &collider->game
 
 std::vector<Collider2D*> Physics2D::AllColliders(World& world) {
   std::vector<Collider2D*> out;
-  for (Scene* scene : {&world.activeScene(), &world.persistentScene()})
-    for (Transform* root : scene->roots())
-      for (Collider2D* c : root->gameObject().GetComponentsInChildren<Collider2D>())
-        if (c->enabled()) out.push_back(c);
+  VisitColliders(world, [&out](Collider2D& c) { out.push_back(&c); });
   return out;
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(World& world, Vec2 point) {
   std::vector<Collider2D*> out;
-  for (const auto& c : Gather(world, [&](Collider2D& col, Candidate& cand) {
-         cand.point = {point, cand.depth};
-         return col.OverlapPoint(point);
-       }))
-    out.push_back(c.collider);
+  for (const auto& c : Gather(world, PointTest(point))) out.push_back(c.collider);
   return out;
 }
 
-Collider2D* Physics2D::OverlapPoint(World& world, Vec2 point) {
-  auto all = OverlapPointAll(world, point);
-  return all.empty() ? nullptr : all.front();
-}
+Collider2D* Physics2D::OverlapPoint(World& world, Vec2 point) { return Nearest(world, PointTest(point)).collider; }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(World& world, Vec2 origin, Vec2 direction, float distance) {
-  const Vec2 dir = direction.Normalized();
-  return ToHits(Gather(world, [&](Collider2D& col, Candidate& cand) {
-    auto t = col.Cast(origin, dir, distance);
-    if (!t) return false;
-    cand.distance = *t;
-    cand.point = {origin + dir * *t, cand.depth};
-    return true;
-  }));
+  return ToHits(Gather(world, CastTest(origin, direction, distance)));
 }
 
 RaycastHit2D Physics2D::Raycast(World& world, Vec2 origin, Vec2 direction, float distance) {
-  auto all = RaycastAll(world, origin, direction, distance);
-  return all.empty() ? RaycastHit2D{} : all.front();
+  return ToHit(Nearest(world, CastTest(origin, direction, distance)));
 }
 
 std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(World& world, const Ray& ray, float distance) {
-  return ToHits(Gather(world, [&](Collider2D& col, Candidate& cand) {
-    auto t = col.IntersectRay(ray, distance, &cand.point);
-    if (!t) return false;
-    cand.distance = *t;
-    return true;
-  }));
+  return ToHits(Gather(world, RayTest(ray, distance)));
 }
 
 RaycastHit2D Physics2D::GetRayIntersection(World& world, const Ray& ray, float distance) {
-  auto all = GetRayIntersectionAll(world, ray, distance);
-  return all.empty() ? RaycastHit2D{} : all.front();
+  return ToHit(Nearest(world, RayTest(ray, distance)));
 }
 
 }  // namespace engine

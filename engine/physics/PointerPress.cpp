@@ -29,7 +29,7 @@ Vec2 PointerPressDispatcher::ToWorld(World& world, Vec2 screen) {
   return screen;
 }
 
-void PointerPressDispatcher::Dispatch(World& world, const std::vector<Touch>& began) {
+void PointerPressDispatcher::Dispatch(World& world, const std::vector<Touch>& began, std::vector<Ref<Component>>& receivers) {
   for (const Touch& t : began) {
     const Vec2 at = ToWorld(world, t.position);
     Collider2D* hit = Physics2D::OverlapPoint(world, at);
@@ -37,7 +37,7 @@ void PointerPressDispatcher::Dispatch(World& world, const std::vector<Touch>& be
     world.events().Tap(hit->gameObject().name());
     Ref<Collider2D> collider(hit);
     // Receivers may destroy or add components: walk handles, re-checking each before its call.
-    std::vector<Ref<Component>> receivers;
+    receivers.clear();
     for (const auto& c : hit->gameObject().components())
       if (dynamic_cast<PointerPressReceiver*>(c.get())) receivers.emplace_back(c.get());
     for (const Ref<Component>& r : receivers) {
@@ -45,6 +45,7 @@ void PointerPressDispatcher::Dispatch(World& world, const std::vector<Touch>& be
       if (!c || !collider || c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
       dynamic_cast<PointerPressReceiver*>(c)->OnPointerPress({t.fingerId, t.position, at, collider.Get()});
     }
+    receivers.clear();  // no handle outlives the press
   }
 }
 

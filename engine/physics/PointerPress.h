@@ -14,10 +14,12 @@
 
 #include "engine/base/Math.h"
 #include "engine/input/Input.h"
+#include "engine/object/Ref.h"
 
 namespace engine {
 
 class Collider2D;
+class Component;
 class World;
 
 struct PointerPress {
@@ -44,7 +46,8 @@ class PointerPressDispatcher {
   static Vec2 ToWorld(World& world, Vec2 screen);
 
   // Delivers a press for each of `began` (touches that began) to the nearest collider under it.
-  static void Dispatch(World& world, const std::vector<Touch>& began);
+  // `receivers` is the caller's scratch list, kept between calls so a press allocates nothing.
+  static void Dispatch(World& world, const std::vector<Touch>& began, std::vector<Ref<Component>>& receivers);
 };
 
 }  // namespace engine

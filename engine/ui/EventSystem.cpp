@@ -2,7 +2,6 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/frame/World.h"
 #include "engine/registry/TypeRegistry.h"
@@ -20,6 +19,8 @@ LiveList<EventSystem>& LiveEventSystems() {
 }
 
 constexpr double kDoubleClickSeconds = 0.3;
+// Ten fingers and the mouse, each with room for the objects a pointer is over at once.
+constexpr std::size_t kPointerSlots = 11, kHoveredRoom = 16;
 
 GameObject* ParentOf(GameObject* g) {
   Transform* p = g ? g->transform().parent() : nullptr;
@@ -46,17 +47,51 @@ EventSystem* EventSystem::Ensure(World& world) {
   return g->AddComponent<EventSystem>();
 }
 
+EventSystem::EventSystem() {
+  pointers_.resize(kPointerSlots);
+  for (Pointer& p : pointers_) p.hovered.reserve(kHoveredRoom);
+}
+
 void EventSystem::OnEnable() { LiveEventSystems().Add(this); }
 
 void EventSystem::OnDisable() {
   LiveEventSystems().Remove(this);
   // Presses in flight end without up or click: their objects may be going away with us.
-  pointers_.clear();
+  for (Pointer& p : pointers_) {
+    p.live = false;
+    p.hovered.clear();
+  }
+}
+
+EventSystem::Pointer* EventSystem::Find(int id) {
+  return const_cast<Pointer*>(std::as_const(*this).Find(id));
+}
+
+const EventSystem::Pointer* EventSystem::Find(int id) const {
+  for (const Pointer& p : pointers_)
+    if (p.live && p.id == id) return &p;
+  return nullptr;
+}
+
+EventSystem::Pointer& EventSystem::Take(int id, bool& fresh) {
+  fresh = false;
+  if (Pointer* p = Find(id)) return *p;
+  fresh = true;
+  auto slot = std::find_if(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return !p.live; });
+  if (slot == pointers_.end()) slot = pointers_.emplace(pointers_.end());  // an eleventh finger
+  Pointer& p = *slot;
+  p.id = id;
+  p.live = true;
+  p.data = {};
+  p.down = false;
+  p.hovered.clear();
+  p.lastPress.Reset();
+  return p;
 }
 
 const PointerEventData* EventSystem::pointer(int id) const {
-  auto it = pointers_.find(id);
-  return it == pointers_.end() ? nullptr : &it->second.data;
+  const Pointer* p = Find(id);
+  return p ? &p->data : nullptr;
 }
 
 GameObject* EventSystem::pressedObject(int id) const {
@@ -69,21 +104,18 @@ void EventSystem::Process(std::vector<int>* took) {
   PrepareUi(world());
   const Input& in = world().input();
   if (in.touchCount() > 0) {
-    std::set<int> seen;
     for (const Touch& t : in.touches()) {
-      seen.insert(t.fingerId);
       const bool released = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
       if (ProcessPointer(t.fingerId, t.position, t.phase == TouchPhase::Began, released, false) && took)
         took->push_back(t.fingerId);
     }
     // A finger the input no longer lists ends where it was last seen.
-    for (auto it = pointers_.begin(); it != pointers_.end();) {
-      const int id = it->first;
-      ++it;
-      if (id >= 0 && !seen.count(id)) {
-        auto& p = pointers_[id];
-        ProcessPointer(id, p.data.position, false, true, false);
-      }
+    const auto listed = [&in](int id) {
+      return std::any_of(in.touches().begin(), in.touches().end(), [id](const Touch& t) { return t.fingerId == id; });
+    };
+    for (std::size_t i = 0; i < pointers_.size(); ++i) {
+      const Pointer& p = pointers_[i];
+      if (p.live && p.id >= 0 && !listed(p.id)) ProcessPointer(p.id, p.data.position, false, true, false);
     }
   } else {
     ProcessPointer(PointerEventData::kMouseLeft, in.mousePosition(), in.GetMouseButtonDown(0), in.GetMouseButtonUp(0), true);
@@ -91,8 +123,8 @@ void EventSystem::Process(std::vector<int>* took) {
 }
 
 bool EventSystem::ProcessPointer(int id, Vec2 position, bool pressed, bool released, bool isMouse) {
-  auto [it, fresh] = pointers_.try_emplace(id);
-  Pointer& p = it->second;
+  bool fresh = false;
+  Pointer& p = Take(id, fresh);
   PointerEventData& d = p.data;
   d.pointerId = id;
   d.delta = fresh || pressed ? Vec2{} : position - d.position;
@@ -110,7 +142,7 @@ bool EventSystem::ProcessPointer(int id, Vec2 position, bool pressed, bool relea
     EnterExit(p, over);  // hovering
   }
   if (released && p.down) Release(p, over, isMouse);
-  if (!isMouse && !p.down) pointers_.erase(id);
+  if (!isMouse && !p.down) p.live = false;
   return took;
 }
 
@@ -187,18 +219,19 @@ void EventSystem::EnterExit(Pointer& p, GameObject* over) {
   PointerEventData& d = p.data;
   GameObject* current = d.pointerEnter.Get();
   if (current == over && (over || p.hovered.empty())) return;
-  // Exit every hovered object that is not at or above the new one.
-  std::vector<Ref<GameObject>> keep;
-  for (const Ref<GameObject>& h : p.hovered) {
+  // Exit every hovered object that is not at or above the new one; the rest stay, in place.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < p.hovered.size(); ++i) {
+    const Ref<GameObject> h = p.hovered[i];
     GameObject* g = h.Get();
     if (!g) continue;
     if (over && IsAncestorOrSelf(g, over)) {
-      keep.push_back(h);
+      p.hovered[kept++] = h;
       continue;
     }
     Execute<IPointerExitHandler>(g, [&d](IPointerExitHandler& x) { x.OnPointerExit(d); });
   }
-  p.hovered = std::move(keep);
+  p.hovered.erase(p.hovered.begin() + static_cast<std::ptrdiff_t>(kept), p.hovered.end());
   d.pointerEnter = Ref<GameObject>(over);
   // Enter every object from the new one up that is not hovered yet, nearest first.
   for (GameObject* g = over; g; g = ParentOf(g)) {

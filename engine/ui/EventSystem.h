@@ -28,7 +28,6 @@
 // to through ExecuteEvents.h, which re-checks the object after every call.
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -48,6 +47,8 @@ class EventSystem : public Behaviour {
   static EventSystem* Current(World& world);
   // The world's event system, made on a persistent object when there is none.
   static EventSystem* Ensure(World& world);
+
+  EventSystem();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -71,12 +72,19 @@ class EventSystem : public Behaviour {
   void EnterExit(Pointer& p, GameObject* over);
 
   struct Pointer {
+    int id = 0;
+    bool live = false;  // a finger down or the mouse seen; a free slot otherwise
     PointerEventData data;
     bool down = false;
     std::vector<Ref<GameObject>> hovered;  // objects that got enter and not yet exit
     Ref<GameObject> lastPress;             // for counting double clicks of the mouse
   };
-  std::map<int, Pointer> pointers_;
+  Pointer* Find(int pointerId);
+  const Pointer* Find(int pointerId) const;
+  // The pointer's slot, a free one reset for it when it is new (`fresh`).
+  Pointer& Take(int pointerId, bool& fresh);
+  // Slots are reused, never freed: a finger that lands and lifts allocates nothing.
+  std::vector<Pointer> pointers_;
 };
 
 void RegisterEventSystem(TypeRegistry& r);
