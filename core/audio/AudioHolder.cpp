@@ -22,6 +22,9 @@ void AudioHolder::Awake() {
     for (SerializedAudioData& entry : library->data.list) fastAccess.emplace(entry.id, &entry);
   }
   currentPlayedPool.reserve(fastAccess.size());
+  for (const auto& library : decodeAhead)
+    if (library)
+      for (const SerializedAudioData& entry : library->data.list) entry.PrepareClips();
 }
 
 // ---- one-shots and their replay guard --------------------------------------------------------
@@ -190,6 +193,7 @@ void RegisterAudioHolder(engine::TypeRegistry& r) {
       .Field("mixer", &AudioHolder::mixer)
       .Field("outputGroup", &AudioHolder::outputGroup)
       .Field("audioData", &AudioHolder::audioData)
+      .Field("decodeAhead", &AudioHolder::decodeAhead)
       .Method("SetMasterVolume", &AudioHolder::SetMasterVolume)
       .Method("SfxVolume", &AudioHolder::SfxVolume)
       .Method("AudioVolume", &AudioHolder::AudioVolume);

@@ -64,6 +64,9 @@ class AudioHolder : public engine::Behaviour {
   std::shared_ptr<engine::AudioMixer> mixer;               // scene data: carries the three volumes
   engine::AudioMixerGroup outputGroup;                     // scene data: output of every background channel
   std::vector<std::shared_ptr<AudioDataHolder>> audioData;  // scene data: the libraries, in priority order
+  // Scene data: libraries whose clips are decoded in the background after the first frame (the
+  // effects a tap plays), so no tap decodes its sound. Each is one of `audioData` as well.
+  std::vector<std::shared_ptr<AudioDataHolder>> decodeAhead;
 
   engine::Ref<engine::AudioSource> source;  // the channel on the player's own object
   // Key index over all libraries; the first library that defines a key wins. The entries live

@@ -52,4 +52,10 @@ void SerializedAudioData::DecodeClips(Language language) const {
   for (const SeriazliedAudioLanguagePair& g : groups) decode(g);
 }
 
+void SerializedAudioData::PrepareClips() const {
+  for (const SeriazliedAudioLanguagePair& g : audios.list)
+    for (const AudioClipPtr& clip : g.clips)
+      if (clip) clip->Prepare();
+}
+
 }  // namespace quibbo

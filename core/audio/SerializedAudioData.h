@@ -58,6 +58,9 @@ struct SerializedAudioData {
   // Decodes every recording GetClip may pick for `language`, so that playing it later decodes
   // nothing in its frame.
   void DecodeClips(Language language) const;
+  // Queues every recording of every language to be decoded in the background after the next
+  // drawn frame (engine/audio/AudioClip.h), for sounds a tap plays at once.
+  void PrepareClips() const;
 
  private:
   // The index in `group` to play, or -1 for none.

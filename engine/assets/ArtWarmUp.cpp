@@ -1,7 +1,7 @@
 // ArtWarmUp: the queue of art put off at load, begun after the first frame within a budget.
 #include "engine/assets/ArtWarmUp.h"
 
-#include "engine/assets/Texture.h"
+#include "engine/base/Deferrable.h"
 
 namespace engine {
 
@@ -10,9 +10,9 @@ ArtWarmUp& ArtWarmUp::Shared() {
   return queue;
 }
 
-void ArtWarmUp::Add(std::weak_ptr<Texture> texture) {
+void ArtWarmUp::Add(std::weak_ptr<Deferrable> work) {
   std::lock_guard lock(mutex_);
-  queue_.push_back(std::move(texture));
+  queue_.push_back(std::move(work));
 }
 
 void ArtWarmUp::FrameDrawn() {
@@ -24,7 +24,7 @@ int ArtWarmUp::Run(std::chrono::microseconds budget) {
   const auto start = std::chrono::steady_clock::now();
   int begun = 0;
   for (;;) {
-    std::shared_ptr<Texture> next;
+    std::shared_ptr<Deferrable> next;
     {
       std::lock_guard lock(mutex_);
       if (ready_ == 0) break;

@@ -1,5 +1,6 @@
 // ArtWarmUp: the art a scene's load put off, begun a little at a time once its first frame is
-// drawn.
+// drawn — and with it the effect sounds the app decodes ahead (engine/audio/AudioClip.h), which
+// it queues the same way.
 //
 // A scene names far more art than its first frame shows (pooled effect copies, hidden panels,
 // monster parts not drawn yet). Making it all before that frame kept the child waiting, most of
@@ -19,7 +20,7 @@
 
 namespace engine {
 
-class Texture;
+class Deferrable;
 
 class ArtWarmUp {
  public:
@@ -29,8 +30,9 @@ class ArtWarmUp {
   // The one queue of the process (textures outlive the worlds that loaded them only in tests).
   static ArtWarmUp& Shared();
 
-  // Queues art to be begun once a frame has been drawn after it; art gone by then is skipped.
-  void Add(std::weak_ptr<Texture> texture);
+  // Queues art (or a sound) to be begun once a frame has been drawn after it; what is gone by
+  // then is skipped.
+  void Add(std::weak_ptr<Deferrable> work);
   // A frame was drawn: what is queued so far may be begun.
   void FrameDrawn();
   // Begins art queued before the last drawn frame until `budget` is spent (at least one entry,
@@ -40,7 +42,7 @@ class ArtWarmUp {
 
  private:
   mutable std::mutex mutex_;  // scenes load on the main thread; the lock only keeps it honest
-  std::deque<std::weak_ptr<Texture>> queue_;
+  std::deque<std::weak_ptr<Deferrable>> queue_;
   std::size_t ready_ = 0;  // the front entries queued before the last drawn frame
 };
 

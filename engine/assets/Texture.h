@@ -15,13 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Deferrable.h"
+
 struct SDL_Surface;
 
 namespace engine {
 
 enum class FilterMode { Point, Bilinear };
 
-class Texture : public std::enable_shared_from_this<Texture> {
+class Texture : public std::enable_shared_from_this<Texture>, public Deferrable {
  public:
   Texture();
   virtual ~Texture();
@@ -70,7 +72,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // use of the pixels begins it first.
   virtual void Prepare() {}
   // Starts making the pixels now, in the background, if nothing has yet.
-  virtual void Begin() {}
+  void Begin() override {}
   float rasterScale() const {
     if (pending_) Settle();
     return rasterScale_;

@@ -19,6 +19,9 @@ std::unique_ptr<AudioBackend>& Slot() {
 // addresses another source's channels.
 int gNextGroup = 0;
 constexpr int kGrowBy = 8;
+// The first pool has room for every source of a busy scene sounding at once (a channel stays
+// with its source's group), so a tap's first play never grows it in its frame.
+constexpr int kFirstPool = 32;
 
 }  // namespace
 
@@ -61,8 +64,9 @@ int AudioBackend::FreeChannelOf(int group) {
       return static_cast<int>(ch);
     }
   const int first = channelCount();
-  Grow(first + kGrowBy);
-  owner_.resize(static_cast<std::size_t>(first + kGrowBy), -1);
+  const int grown = std::max(first + kGrowBy, kFirstPool);
+  Grow(grown);
+  owner_.resize(static_cast<std::size_t>(grown), -1);
   owner_[static_cast<std::size_t>(first)] = group;
   return first;
 }

@@ -7,12 +7,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
 
+#include "engine/assets/ArtWarmUp.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/ClipDecoder.h"
 #include "engine/audio/MixerDevice.h"
+#include "engine/base/WorkerPool.h"
 
 namespace engine {
 
@@ -39,8 +43,40 @@ void AudioClip::TakeFormat() {
   }
 }
 
+AudioClip::Decoding::~Decoding() { FreeUnplayedChunk(chunk); }
+
+bool AudioClip::decoded() const { return chunk_ || (decoding_ && decoding_->done.load(std::memory_order_acquire)); }
+
+void AudioClip::Prepare() {
+  if (chunk_ || decoding_ || failed_ || file_.empty() || queued_) return;
+  std::weak_ptr<AudioClip> self = weak_from_this();
+  if (self.expired()) return;
+  queued_ = true;
+  ArtWarmUp::Shared().Add(std::move(self));
+}
+
+void AudioClip::Begin() {
+  if (chunk_ || decoding_ || failed_ || file_.empty()) return;
+#ifdef __EMSCRIPTEN__
+  chunk();  // one thread: the warm-up's frame is the quiet moment
+#else
+  decoding_ = std::make_shared<Decoding>();
+  decoding_->file = file_;
+  WorkerPool::Shared().Submit([job = decoding_] {
+    if (job->abandoned.load(std::memory_order_relaxed)) return;
+    job->chunk = DecodeInMixerFormat(job->file);
+    job->done.store(true, std::memory_order_release);
+  });
+#endif
+}
+
 Mix_Chunk* AudioClip::chunk() const {
   if (chunk_ || failed_ || file_.empty()) return chunk_;
+  if (const std::shared_ptr<Decoding> job = std::exchange(decoding_, nullptr)) {
+    if (job->done.load(std::memory_order_acquire) && job->chunk) return chunk_ = std::exchange(job->chunk, nullptr);
+    // Still on its way, or not readable there: decoded here, now, as a sound never prepared is.
+    job->abandoned.store(true, std::memory_order_relaxed);
+  }
   SDL_RWops* rw = SDL_RWFromFile(file_.c_str(), "rb");
   chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
   if (!chunk_) {
@@ -126,6 +162,7 @@ float ProbeAudioLength(const std::string& file) {
 // Mix_FreeChunk also halts any channel still playing the clip, so a clip never outlives its sound.
 AudioClip::~AudioClip() {
   if (chunk_) Mix_FreeChunk(chunk_);
+  if (decoding_) decoding_->abandoned.store(true, std::memory_order_relaxed);  // the job frees what it made
 }
 
 void RegisterAudioClipLoader(AssetDatabase& db) {

@@ -2,10 +2,24 @@
 // 16 bit). Loading reads only the file's headers for its length, so a library of hundreds of
 // clips loads at once and costs no memory until a clip is first played (or Decode() is called,
 // as background scene loads do). Loaded by path through the asset database ("*.ogg", "*.wav").
+//
+// Sounds a tap may play are decoded ahead, off the tap's frame (Prepare):
+//
+// | moment                         | what happens                                              |
+// |--------------------------------|-----------------------------------------------------------|
+// | Prepare() (at a scene's load)  | queued behind the art for the frames after the first      |
+// |                                | (engine/assets/ArtWarmUp.h); nothing is decoded yet        |
+// | its turn comes: Begin()        | desktop: a worker decodes it (engine/audio/ClipDecoder.h); |
+// |                                | browser (one thread): decoded there, in the frame's budget|
+// | the first play or chunk()      | takes the finished sound; one still on its way (or that   |
+// |                                | the worker could not read) is decoded now, as without it  |
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
+
+#include "engine/base/Deferrable.h"
 
 struct Mix_Chunk;
 
@@ -13,7 +27,7 @@ namespace engine {
 
 class AssetDatabase;
 
-class AudioClip {
+class AudioClip : public Deferrable, public std::enable_shared_from_this<AudioClip> {
  public:
   // Takes ownership of a decoded chunk in the mixer's format.
   AudioClip(std::string name, std::string path, Mix_Chunk* decoded);
@@ -39,12 +53,29 @@ class AudioClip {
   // once, with the path).
   Mix_Chunk* chunk() const;
   bool Decode() const { return chunk() != nullptr; }
-  bool decoded() const { return chunk_ != nullptr; }
+  // True once decoded, or once a background decode has finished (its sound is taken at the
+  // next chunk()).
+  bool decoded() const;
+
+  // Queues the decode for the frames after the next drawn one (see the table above); nothing
+  // for a clip decoded, begun or queued already, or not held by a shared_ptr.
+  void Prepare();
+  // Starts the decode now, on a worker where there are threads.
+  void Begin() override;
 
  private:
+  // Shared by the clip and its worker job; the job writes `chunk` and then sets `done`.
+  struct Decoding {
+    std::string file;
+    Mix_Chunk* chunk = nullptr;
+    std::atomic<bool> done{false}, abandoned{false};
+    ~Decoding();
+  };
   void TakeFormat();
   std::string name_, path_, file_;
   mutable Mix_Chunk* chunk_ = nullptr;
+  mutable std::shared_ptr<Decoding> decoding_;
+  bool queued_ = false;
   mutable bool failed_ = false;
   float length_ = 0;
   int frequency_ = 0, channels_ = 0, samples_ = 0;

@@ -11,9 +11,9 @@
 
 namespace engine {
 
-// Room for the one-shots a source overlaps (narration over taps over effects), so a play in the
-// middle of a game does not grow the list.
-AudioSource::AudioSource() { oneShots_.reserve(8); }
+// Room for the one-shots a source overlaps (narration over taps over effects, a child tapping
+// fast), so a play in the middle of a game does not grow the list.
+AudioSource::AudioSource() { oneShots_.reserve(16); }
 
 float AudioSource::Gain() const {
   const AudioMixerGroup& out = outputAudioMixerGroup;

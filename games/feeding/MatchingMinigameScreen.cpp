@@ -273,6 +273,8 @@ void MatchingMinigameScreen::ChooseWish() {
   for (const auto& [fruit, eaten] : fruits)
     if (!eaten && fruit) hungry.push_back(fruit.Get());
   currentItem = Utils::Random(hungry);
+  // Its name is said when it is fed: decoded now, while the bubble asks, not in the drop's frame.
+  if (const FruitController* wish = currentItem.Get()) AudioHolder::Prepare({wish->id.c_str()});
   std::vector<MatchingAppMonsterController*> standing;
   for (const auto& monster : monsters)
     if (monster) standing.push_back(monster.Get());
@@ -295,6 +297,8 @@ engine::Routine MatchingMinigameScreen::IntroRoutine(engine::Ref<MatchingMinigam
   if (!self) co_return;
   const char* key = "m_intro";
   if (AudioHolder::GetLanguage() == Language::ENGLISH && self->world().random().Value() > 0.5f) key = "m_intro_m";
+  // Decoded in the quiet before the welcome: its lines, and the voices a drop answers with at once.
+  AudioHolder::Prepare({key, "m_qb_imp_sad", "m_qb_imp_good"});
   co_yield engine::WaitForSeconds{self->Play(key, 1, 0)};
   if (!self) co_return;
   co_yield engine::WaitForSeconds{self->Play(key, 1, 1)};

@@ -1,5 +1,8 @@
-// Audio: channel groups of a source, clip lengths, mixer decibels, broken files, the SDL device.
+// Audio: channel groups of a source, clip lengths, mixer decibels, broken files, the SDL device,
+// clips decoded ahead in the background.
 #include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
 
 #include <cmath>
 #include <cstdint>
@@ -7,12 +10,14 @@
 #include <unistd.h>
 
 #include "engine/EngineTypes.h"
+#include "engine/assets/ArtWarmUp.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerDevice.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/scene/SceneManager.h"
 #include "support/TestWorld.h"
 
@@ -252,6 +257,54 @@ TEST(SdlAudio, PlaysAndStopsOnTheDummyDriver) {
   EXPECT_TRUE(s->isPlaying());
   s->Stop();
   EXPECT_FALSE(s->isPlaying());
+}
+
+// Root mean square of a decoded chunk's 16-bit samples.
+double Loudness(const Mix_Chunk& chunk) {
+  const auto* samples = reinterpret_cast<const std::int16_t*>(chunk.abuf);
+  const std::size_t n = chunk.alen / 2;
+  double sum = 0;
+  for (std::size_t i = 0; i < n; ++i) sum += static_cast<double>(samples[i]) * samples[i];
+  return n ? std::sqrt(sum / static_cast<double>(n)) : 0;
+}
+
+// What a worker decodes (around SDL_mixer) is the sound SDL_mixer decodes on the spot: as long,
+// in the mixer's format, as loud; Prepare waits for a drawn frame, and a play that comes first
+// still sounds.
+TEST(AudioDecodedAhead, SoundsAsTheClipDecodedOnTheSpot) {
+  ASSERT_TRUE(engine::MixerDevice::Open());
+  AudioContent content;
+  struct Case { const char* file; float seconds; };
+  for (const Case& c : {Case{"audio/tone_half.ogg", 0.5f}, Case{"audio/loop.wav", 1.5f}, Case{"audio/blip.wav", 0.25f}}) {
+    SCOPED_TRACE(c.file);
+    const std::string file = (content.root / c.file).string();
+    auto onTheSpot = std::make_shared<AudioClip>("spot", c.file, file, c.seconds);
+    auto ahead = std::make_shared<AudioClip>("ahead", c.file, file, c.seconds);
+    ahead->Prepare();
+    EXPECT_FALSE(ahead->decoded()) << "nothing before a frame is drawn";
+    engine::ArtWarmUp::Shared().FrameDrawn();
+    engine::ArtWarmUp::Shared().Run(std::chrono::hours(1));  // whatever else is queued, all of it
+    engine::WorkerPool::Shared().WaitIdle();
+    EXPECT_TRUE(ahead->decoded());
+    const std::size_t queued = engine::ArtWarmUp::Shared().queued();
+    ahead->Prepare();  // decoded already: nothing is queued again
+    EXPECT_EQ(engine::ArtWarmUp::Shared().queued(), queued);
+
+    const Mix_Chunk* spot = onTheSpot->chunk();
+    const Mix_Chunk* worker = ahead->chunk();
+    ASSERT_TRUE(spot && worker);
+    // Resampled by two converters of SDL's: the lengths agree to a few sample frames.
+    EXPECT_NEAR(static_cast<double>(worker->alen), static_cast<double>(spot->alen), 64.0 * 4);
+    EXPECT_EQ(worker->alen % 4, 0u) << "whole stereo 16-bit frames";
+    EXPECT_NEAR(Loudness(*worker), Loudness(*spot), Loudness(*spot) * 0.05 + 1);
+
+    auto early = std::make_shared<AudioClip>("early", c.file, file, c.seconds);
+    early->Begin();
+    const Mix_Chunk* now = early->chunk();  // on its way or done: either way it sounds
+    ASSERT_TRUE(now);
+    EXPECT_NEAR(static_cast<double>(now->alen), static_cast<double>(spot->alen), 64.0 * 4);
+  }
+  engine::WorkerPool::Shared().WaitIdle();
 }
 
 }  // namespace

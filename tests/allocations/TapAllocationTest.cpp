@@ -1,0 +1,224 @@
+// Heap allocations of the frames in which a child touches the screen: taps on the menu's monsters
+// and scenery, a press on a button, a food dragged to a monster in the feeding game — by touch,
+// through the engine's input. After a warm-up (the scene loaded, its quiet first seconds played,
+// its effect sounds decoded in the background), every frame from the finger's landing until a
+// few frames after it lifts must allocate nothing (every malloc counts, as in the steady-frame
+// test). Each gesture is played twice: the first time a child does it and once more.
+// The frames are not drawn: what a tap changes on screen is drawn as any steady frame is.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "app/menu/MainMenuController.h"
+#include "engine/assets/SvgRasterizer.h"
+#include "engine/frame/World.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "games/feeding/DialoguePopupController.h"
+#include "games/feeding/FruitController.h"
+#include "games/feeding/MatchingAppMonsterController.h"
+#include "support/AllocationCounter.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+using T = engine::InputEvent::Type;
+
+constexpr float kFrame = 1.f / 60;
+// Frames counted after the finger lifts: the reactions a touch starts begin in them.
+constexpr int kAfterFrames = 5;
+
+// Gestures that still allocate, with the reason: measured and reported, not held to zero.
+const std::map<std::string, const char*> kNotYetZero = {
+    {"feed", "the eat reaction is the game's own: it starts its routines (a coroutine frame each) and gathers the "
+             "hungry foods, the resting kids and the bubble's graphics into new lists"},
+};
+
+class Fingers {
+ public:
+  explicit Fingers(const std::string& scene) {
+    quibbo::MainMenuController::splashDisplayed = false;  // each run of the menu is the app's first
+    engine::WorldConfig config;
+    config.contentRoot = QUIBBO_CONTENT_DIR;
+    world = std::make_unique<engine::World>(config);
+    quibbo::SetUpWorld(*world);
+    engine::SvgTexture::SetDefaultScale(720.f / 1000.f);
+    world->input().SetScreenSize({1280, 720});
+    loaded = world->scenes().LoadSceneNow(scene);
+  }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world->Step(kFrame);
+  }
+  // The quiet start a child watches before touching anything; what the load put off is done
+  // by its end (headless frames without drawing take microseconds, not the seconds they stand for).
+  void WarmUp(float seconds) {
+    Step(static_cast<int>(seconds / kFrame));
+    engine::SvgTexture::WaitForRasters();  // the effect sounds' decodes run on the same workers
+    Step(2);
+  }
+
+  engine::GameObject* Find(const std::string& path) {
+    const std::size_t slash = path.find('/');
+    const std::string root = path.substr(0, slash);
+    for (engine::Scene* scene : {&world->activeScene(), &world->persistentScene()})
+      for (engine::Transform* t : scene->roots())
+        if (t->gameObject().name() == root) {
+          if (slash == std::string::npos) return &t->gameObject();
+          if (engine::Transform* found = t->Find(path.substr(slash + 1))) return &found->gameObject();
+        }
+    ADD_FAILURE() << "no object " << path;
+    return nullptr;
+  }
+  Vec2 OnScreen(Vec3 at) { return engine::Camera::MainOf(*world)->WorldToScreenPoint(at).xy(); }
+  Vec2 OnScreen(const std::string& path) {
+    engine::GameObject* g = Find(path);
+    return g ? OnScreen(g->transform().position()) : Vec2{};
+  }
+  Vec2 OnCanvas(const std::string& path) {
+    engine::GameObject* g = Find(path);
+    return g ? g->transform().position().xy() : Vec2{};
+  }
+
+  // The allocations of a gesture's frames: down, each move, up, and the frames after.
+  std::uint64_t Gesture(const std::vector<Vec2>& path) {
+    const auto before = bench::AllocationCount();
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      Push(i == 0 ? T::TouchDown : T::TouchMove, path[i]);
+      Step();
+    }
+    Push(T::TouchUp, path.back());
+    Step(1 + kAfterFrames);
+    return bench::AllocationCount() - before;
+  }
+  std::uint64_t Tap(Vec2 at) { return Gesture({at}); }
+
+  ~Fingers() { quibbo::MainMenuController::splashDisplayed = false; }
+
+  std::unique_ptr<engine::World> world;
+  bool loaded = false;
+
+ private:
+  void Push(T type, Vec2 at) { world->input().Push({type, 0, at, engine::Key::Unknown}); }
+};
+
+struct Case {
+  std::string name;
+  std::function<std::uint64_t(Fingers&)> play;  // one gesture; its allocations
+};
+
+// Plays each case twice, 3 s apart (the reactions and replay guards of the first are over by
+// the second), and holds both to zero unless the table says why not yet.
+void ExpectNoAllocations(Fingers& f, const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    const std::uint64_t first = c.play(f);
+    f.Step(180);
+    const std::uint64_t again = c.play(f);
+    f.Step(180);
+    if (auto it = kNotYetZero.find(c.name); it != kNotYetZero.end()) {
+      std::cout << "[ not yet  ] " << c.name << ": " << first << " allocations the first time, " << again
+                << " again (" << it->second << ")\n";
+      continue;
+    }
+    EXPECT_EQ(first, 0u) << c.name << ", the first time";
+    EXPECT_EQ(again, 0u) << c.name << ", again";
+  }
+}
+
+std::vector<Vec2> Line(Vec2 from, Vec2 to, int moves) {
+  std::vector<Vec2> path;
+  for (int i = 0; i <= moves; ++i) path.push_back(from + (to - from) * (static_cast<float>(i) / moves));
+  return path;
+}
+
+TEST(TapAllocations, MenuMonstersSceneryAndAButton) {
+  if (!bench::AllocationCountingWorks()) GTEST_SKIP() << "a sanitizer build keeps its own allocator: nothing is counted";
+  Fingers f("MainMenu");
+  ASSERT_TRUE(f.loaded);
+  f.WarmUp(8);  // the opener is over
+  std::vector<Case> cases;
+  for (const char* monster : {"Bobo", "Zizi", "Pipa", "Tiko", "Mumu"})
+    cases.push_back({monster, [path = std::string("MainMenu/World/Monsters/") + monster](Fingers& f) {
+                       return f.Tap(f.OnScreen(path));
+                     }});
+  cases.push_back({"planet", [](Fingers& f) { return f.Tap(f.OnScreen("MainMenu/World/PlanetPlace/Planet")); }});
+  cases.push_back({"temple", [](Fingers& f) { return f.Tap(f.OnScreen("MainMenu/World/TemplePlace/Temple")); }});
+  // A press on a game's button that slides off it before lifting: pressed and let go, no click.
+  cases.push_back({"game button", [](Fingers& f) {
+                     const Vec2 at = f.OnCanvas("MainMenu/MainMenuCanvas/Main/Games/Memory");
+                     return f.Gesture(Line(at, at + Vec2{0, -300}, 4));
+                   }});
+  ExpectNoAllocations(f, cases);
+}
+
+TEST(TapAllocations, FeedingGameDragsAFoodToTheHungryMonster) {
+  if (!bench::AllocationCountingWorks()) GTEST_SKIP() << "a sanitizer build keeps its own allocator: nothing is counted";
+  Fingers f("MatchingMinigame");
+  ASSERT_TRUE(f.loaded);
+  f.WarmUp(6);
+  auto* bubble = f.world->FindObjectOfType<quibbo::DialoguePopupController>();
+  ASSERT_NE(bubble, nullptr);
+  // The food the bubble asks for, and the monster nearest the bubble.
+  auto wanted = [&]() -> quibbo::FruitController* {
+    auto* shown = bubble->assignedItem.Get();
+    if (!shown || !bubble->opened) return nullptr;
+    for (engine::Transform* t : f.Find("Foods")->transform().children())
+      if (auto* food = t->gameObject().GetComponent<quibbo::FruitController>();
+          food && food->id == shown->id && food->collider() && food->collider()->enabled())
+        return food;
+    return nullptr;
+  };
+  auto hungry = [&]() -> Vec3 {
+    Vec3 best{};
+    float bestDistance = 1e9f;
+    for (engine::Transform* t : f.Find("Monsters")->transform().children())
+      if (t->gameObject().GetComponent<quibbo::MatchingAppMonsterController>())
+        if (float d = std::abs(t->position().x - bubble->transform().position().x); d < bestDistance) {
+          bestDistance = d;
+          best = t->position();
+        }
+    return best;
+  };
+  // Every gesture waits for the bubble to ask: choosing a wish (a new food in the bubble, its
+  // name decoded) is the game's own work, not the touch's.
+  auto waitForWish = [&](Fingers& fingers) {
+    for (int i = 0; i < 600 && !wanted(); ++i) fingers.Step();
+  };
+  auto feed = [&](Fingers& fingers) -> std::uint64_t {
+    waitForWish(fingers);
+    quibbo::FruitController* food = wanted();
+    if (!food) {
+      ADD_FAILURE() << "no wish came";
+      return 0;
+    }
+    return fingers.Gesture(Line(fingers.OnScreen(food->transform().position()), fingers.OnScreen(hungry()), 8));
+  };
+  // A food the bubble does not ask for, picked up and let go over the table: it glides home.
+  auto dragBack = [&](Fingers& fingers) -> std::uint64_t {
+    waitForWish(fingers);
+    for (engine::Transform* t : fingers.Find("Foods")->transform().children())
+      if (auto* food = t->gameObject().GetComponent<quibbo::FruitController>();
+          food && food != wanted() && food->collider() && food->collider()->enabled()) {
+        const Vec2 from = fingers.OnScreen(food->transform().position());
+        return fingers.Gesture(Line(from, from + Vec2{0, 120}, 6));
+      }
+    ADD_FAILURE() << "no food on the table";
+    return 0;
+  };
+  ExpectNoAllocations(f, {{"feed", feed},
+                          {"drag back", dragBack},
+                          {"monster", [&](Fingers& fingers) {
+                             waitForWish(fingers);
+                             return fingers.Tap(fingers.OnScreen(hungry()));
+                           }}});
+}
+
+}  // namespace
