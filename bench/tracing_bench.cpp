@@ -117,6 +117,7 @@ void BM_TracingFrame(benchmark::State& state) {
   std::string error;
   auto device = engine::RenderDevice::CreateHeadless(1920, 1080, error);
   if (!device) return state.SkipWithError(error.c_str());
+  device->WatchSdlCalls({bench::PauseCounting, bench::ResumeCounting});  // counted as the other benches count
   engine::FrameRenderer frame(*device);
   engine::Camera* camera = engine::Camera::MainOf(t.world);
   const auto screenPoint = [&](Vec2 p) { return camera->WorldToScreenPoint({p.x, p.y, 0}).xy(); };
