@@ -12,6 +12,7 @@ class DoormanTouchInput : public QuibboAnimatedTouchInput {
  public:
   std::string clip2;  // audio key of the second line
 
+  void Start() override;
   void PlayClip() override;
 };
 

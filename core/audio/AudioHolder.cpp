@@ -22,9 +22,10 @@ void AudioHolder::Awake() {
     for (SerializedAudioData& entry : library->data.list) fastAccess.emplace(entry.id, &entry);
   }
   currentPlayedPool.reserve(fastAccess.size());
+  const Language language = GetLanguage();
   for (const auto& library : decodeAhead)
     if (library)
-      for (const SerializedAudioData& entry : library->data.list) entry.PrepareClips();
+      for (const SerializedAudioData& entry : library->data.list) entry.PrepareClips(language);
 }
 
 // ---- one-shots and their replay guard --------------------------------------------------------
@@ -62,14 +63,23 @@ const CachedAudioData* AudioHolder::Tracking(std::string_view type) const {
   return nullptr;
 }
 
-void AudioHolder::Prepare(std::initializer_list<const char*> types, Language language) {
+template <class Visit>
+void AudioHolder::EachEntry(std::initializer_list<const char*> types, Language language, Visit visit) {
   AudioHolder* player = instance.Get();
   if (!player) return;
   if (language == Language::NONE) language = GetLanguage();
   for (const char* type : types) {
     if (!type) continue;
-    if (auto entry = player->fastAccess.find(type); entry != player->fastAccess.end()) entry->second->DecodeClips(language);
+    if (auto entry = player->fastAccess.find(type); entry != player->fastAccess.end()) visit(*entry->second, language);
   }
+}
+
+void AudioHolder::Prepare(std::initializer_list<const char*> types, Language language) {
+  EachEntry(types, language, [](const SerializedAudioData& entry, Language l) { entry.DecodeClips(l); });
+}
+
+void AudioHolder::DecodeAhead(std::initializer_list<const char*> types, Language language) {
+  EachEntry(types, language, [](const SerializedAudioData& entry, Language l) { entry.PrepareClips(l); });
 }
 
 AudioClipPtr AudioHolder::GetAudioClip(const std::string& type, Language language, int clipIndex, ClipPick* picked) {

@@ -89,6 +89,9 @@ class AudioHolder : public engine::Behaviour {
   // call it for their lines as they begin; a null key is passed over, and without a player
   // nothing happens.
   static void Prepare(std::initializer_list<const char*> types, Language language = Language::NONE);
+  // The same clips, queued to be decoded in the background after the next drawn frame
+  // (engine/audio/AudioClip.h): for what a tap plays at once, asked for long before the tap.
+  static void DecodeAhead(std::initializer_list<const char*> types, Language language = Language::NONE);
   // The tracking record of `type`, or null while it is not tracked.
   const CachedAudioData* Tracking(std::string_view type) const;
   // The entry's pick (Language passed on as it is), or none for a key not in the index.
@@ -121,6 +124,10 @@ class AudioHolder : public engine::Behaviour {
   void FixedUpdate() override;
 
  private:
+  // Calls `visit(entry, language)` for each of `types` the player's index holds, with NONE made
+  // the narration language; nothing without a player.
+  template <class Visit>
+  static void EachEntry(std::initializer_list<const char*> types, Language language, Visit visit);
   CachedAudioData* MutableTracking(std::string_view type);
   void SetMixerVolume(const char* parameter, float value);
   bool Listed(const std::shared_ptr<BGAudio>& bgAudio) const;

@@ -41,21 +41,24 @@ AudioClipPtr SerializedAudioData::GetClip(Language language, int clipIndex, Clip
   return nullptr;
 }
 
-void SerializedAudioData::DecodeClips(Language language) const {
+template <class Visit>
+void SerializedAudioData::EachPickable(Language language, Visit visit) const {
   const auto& groups = audios.list;
-  const auto decode = [](const SeriazliedAudioLanguagePair& g) {
+  const auto each = [&visit](const SeriazliedAudioLanguagePair& g) {
     for (const AudioClipPtr& clip : g.clips)
-      if (clip) clip->Decode();
+      if (clip) visit(*clip);
   };
   for (const SeriazliedAudioLanguagePair& g : groups)
-    if (g.language == language && !g.clips.empty()) return decode(g);
-  for (const SeriazliedAudioLanguagePair& g : groups) decode(g);
+    if (g.language == language && !g.clips.empty()) return each(g);
+  for (const SeriazliedAudioLanguagePair& g : groups) each(g);
 }
 
-void SerializedAudioData::PrepareClips() const {
-  for (const SeriazliedAudioLanguagePair& g : audios.list)
-    for (const AudioClipPtr& clip : g.clips)
-      if (clip) clip->Prepare();
+void SerializedAudioData::DecodeClips(Language language) const {
+  EachPickable(language, [](const engine::AudioClip& clip) { clip.Decode(); });
+}
+
+void SerializedAudioData::PrepareClips(Language language) const {
+  EachPickable(language, [](engine::AudioClip& clip) { clip.Prepare(); });
 }
 
 }  // namespace quibbo

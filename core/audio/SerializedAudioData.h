@@ -58,11 +58,14 @@ struct SerializedAudioData {
   // Decodes every recording GetClip may pick for `language`, so that playing it later decodes
   // nothing in its frame.
   void DecodeClips(Language language) const;
-  // Queues every recording of every language to be decoded in the background after the next
-  // drawn frame (engine/audio/AudioClip.h), for sounds a tap plays at once.
-  void PrepareClips() const;
+  // The same recordings, queued to be decoded in the background after the next drawn frame
+  // (engine/audio/AudioClip.h): for sounds a tap plays at once.
+  void PrepareClips(Language language) const;
 
  private:
+  // Calls `visit(clip)` for every recording GetClip may pick for `language`.
+  template <class Visit>
+  void EachPickable(Language language, Visit visit) const;
   // The index in `group` to play, or -1 for none.
   int TakeFrom(const SeriazliedAudioLanguagePair& group, int clipIndex);
   AudioClipPtr Picked(const SeriazliedAudioLanguagePair& group, int clipIndex, ClipPick* picked);

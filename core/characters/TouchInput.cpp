@@ -15,7 +15,11 @@ void TouchInput::Awake() {
   audioChannel = engine::Ref<engine::AudioSource>(gameObject().GetComponent<engine::AudioSource>());
 }
 
-void TouchInput::Start() { menuController = engine::Ref<MenuController>(MenuController::GetMenuController(kMenuCanvas)); }
+void TouchInput::Start() {
+  menuController = engine::Ref<MenuController>(MenuController::GetMenuController(kMenuCanvas));
+  // Decoded behind the scene's art, so the first tap does not decode its sound in its frame.
+  AudioHolder::DecodeAhead({clip.c_str()});
+}
 
 bool TouchInput::OnOwnScreen() const {
   const MenuController* controller = menuController.Get();

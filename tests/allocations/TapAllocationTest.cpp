@@ -149,8 +149,9 @@ TEST(TapAllocations, MenuMonstersSceneryAndAButton) {
     cases.push_back({monster, [path = std::string("MainMenu/World/Monsters/") + monster](Fingers& f) {
                        return f.Tap(f.OnScreen(path));
                      }});
-  cases.push_back({"planet", [](Fingers& f) { return f.Tap(f.OnScreen("MainMenu/World/PlanetPlace/Planet")); }});
-  cases.push_back({"temple", [](Fingers& f) { return f.Tap(f.OnScreen("MainMenu/World/TemplePlace/Temple")); }});
+  for (const char* scenery : {"PlanetPlace/Planet", "TemplePlace/Temple", "DoormanPlace/Doorman"})
+    cases.push_back({scenery, [path = std::string("MainMenu/World/") + scenery](Fingers& f) { return f.Tap(f.OnScreen(path)); }});
+  cases.push_back({"sky", [](Fingers& f) { return f.Tap(f.OnScreen(engine::Vec3{0, 1.8f, 0})); }});
   // A press on a game's button that slides off it before lifting: pressed and let go, no click.
   cases.push_back({"game button", [](Fingers& f) {
                      const Vec2 at = f.OnCanvas("MainMenu/MainMenuCanvas/Main/Games/Memory");

@@ -107,6 +107,8 @@ async function playMenu(page, events, layout) {
   await sleep(500);
   const tapped = (name) => events.since(mark, (e) => e.event === 'tap').some((e) => e.object === name);
   check(tapped('Planet'), 'the planet took a tap');
+  // Its sound was decoded ahead on the page's one thread, in the frames after the first.
+  check(events.since(mark, isAudio('mm_planet')).length > 0, 'the planet answered its first tap with its sound');
 
   mark = events.mark();
   await tapTwo(page, planet, temple);
