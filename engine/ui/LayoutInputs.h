@@ -5,8 +5,8 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 #include "engine/base/Math.h"
@@ -15,7 +15,11 @@ namespace engine {
 
 class LayoutInputs {
  public:
-  void Add(float v) { Put(std::bit_cast<std::uint32_t>(v)); }
+  void Add(float v) {
+    std::uint32_t bits;  // the browser build's library has no std::bit_cast
+    std::memcpy(&bits, &v, sizeof bits);
+    Put(bits);
+  }
   void Add(int v) { Put(static_cast<std::uint32_t>(v)); }
   void Add(bool v) { Put(v ? 1u : 0u); }
   void Add(Vec2 v) { Add(v.x); Add(v.y); }
