@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/EngineTypes.h"
@@ -100,11 +101,13 @@ struct FirstDraw {
 
 void PrintTo(const FirstDraw& d, std::ostream* os) { *os << d.what; }
 
-class SvgFirstRaster : public ::testing::TestWithParam<FirstDraw> {};
+class SvgFirstRaster : public ::testing::TestWithParam<std::tuple<FirstDraw, engine::Showing>> {};
 
 // A picture first drawn (its raster begun by the draw's request) ends at the very size of one
-// rasterised at load and then re-rasterised by the same frame's requests: the same pixels.
+// rasterised at load and then re-rasterised by the same frame's requests: the same pixels,
+// in a run of frames and in a kept picture alike.
 TEST_P(SvgFirstRaster, ADrawnPictureEndsAtTheSizeOfOneMadeAtLoad) {
+  const auto& [draw, showing] = GetParam();
   test::TempFolder content("svg_first_raster");
   content.Write("art/loaded.svg", kSquare);
   content.Write("art/drawn.svg", kSquare);
@@ -115,24 +118,26 @@ TEST_P(SvgFirstRaster, ADrawnPictureEndsAtTheSizeOfOneMadeAtLoad) {
   auto drawn = w->assets().Load<engine::Texture>("art/drawn.svg");
   ASSERT_TRUE(loaded && drawn);
   loaded->Begin();
-  for (float r : GetParam().requests) {
+  for (float r : draw.requests) {
     loaded->RequestScale(r);
     drawn->RequestScale(r);
   }
-  loaded->ApplyRequests();
-  drawn->ApplyRequests();
+  loaded->ApplyRequests(showing);
+  drawn->ApplyRequests(showing);
   ASSERT_TRUE(loaded->surface() && drawn->surface());
-  EXPECT_EQ(drawn->surface()->w, loaded->surface()->w) << GetParam().what;
-  EXPECT_EQ(drawn->surface()->h, loaded->surface()->h) << GetParam().what;
-  EXPECT_EQ(drawn->rasterScale(), loaded->rasterScale()) << GetParam().what;
+  EXPECT_EQ(drawn->surface()->w, loaded->surface()->w) << draw.what;
+  EXPECT_EQ(drawn->surface()->h, loaded->surface()->h) << draw.what;
+  EXPECT_EQ(drawn->rasterScale(), loaded->rasterScale()) << draw.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, SvgFirstRaster,
-    ::testing::Values(FirstDraw{"near the default", {1.1f}}, FirstDraw{"far below", {0.3f}},
-                      FirstDraw{"far above", {2.5f}}, FirstDraw{"small, then near the default", {0.3f, 1.1f}},
-                      FirstDraw{"near the default, then small", {1.0f, 0.3f}},
-                      FirstDraw{"small, then far above", {0.3f, 2.5f}}, FirstDraw{"past the largest raster", {90.f}}));
+    ::testing::Combine(::testing::Values(FirstDraw{"near the default", {1.1f}}, FirstDraw{"far below", {0.3f}},
+                                         FirstDraw{"far above", {2.5f}}, FirstDraw{"small, then near the default", {0.3f, 1.1f}},
+                                         FirstDraw{"near the default, then small", {1.0f, 0.3f}},
+                                         FirstDraw{"small, then far above", {0.3f, 2.5f}},
+                                         FirstDraw{"past the largest raster", {90.f}}),
+                       ::testing::Values(engine::Showing::Frames, engine::Showing::Picture)));
 
 // A picture nothing drew yet is made at the default when its pixels are wanted.
 TEST(SvgFirstRaster, PixelsWantedBeforeAnyDrawAreMadeAtTheDefault) {
@@ -188,7 +193,7 @@ TEST(SvgFirstRaster, ASceneArtWaitsForItsFirstFrameADataFilesForItsFirstUse) {
   shown->texture->RequestScale(2.5f);
   EXPECT_TRUE(svg(shown)->begun());
   w->Step(0.02f);
-  shown->texture->ApplyRequests();
+  shown->texture->ApplyRequests(engine::Showing::Frames);
   EXPECT_FALSE(svg(hidden)->begun()) << "begun before the first frame was over";
   w->Step(0.02f);
   EXPECT_TRUE(svg(hidden)->begun());
