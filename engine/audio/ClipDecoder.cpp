@@ -73,7 +73,7 @@ bool ReadWav(const std::string& file, Pcm& out) {
   return ok && !out.bytes.empty();
 }
 
-bool EndsWith(const std::string& s, const char* end) {
+bool HasExtension(const std::string& s, const char* end) {
   const std::size_t n = std::strlen(end);
   return s.size() >= n && SDL_strcasecmp(s.c_str() + s.size() - n, end) == 0;
 }
@@ -84,9 +84,9 @@ Mix_Chunk* DecodeInMixerFormat(const std::string& file) {
   Pcm pcm;
   bool read = false;
 #ifndef __EMSCRIPTEN__
-  if (EndsWith(file, ".ogg")) read = ReadVorbis(file, pcm);
+  if (HasExtension(file, ".ogg")) read = ReadVorbis(file, pcm);
 #endif
-  if (EndsWith(file, ".wav")) read = ReadWav(file, pcm);
+  if (HasExtension(file, ".wav")) read = ReadWav(file, pcm);
   if (!read || pcm.channels <= 0 || pcm.frequency <= 0) return nullptr;
 
   SDL_AudioCVT cvt;
