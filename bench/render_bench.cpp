@@ -259,6 +259,13 @@ void Replay(SDL_Renderer* r, const std::vector<engine::DeviceCall>& calls) {
         SDL_SetTextureAlphaMod(c.texture, 255);
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         break;
+      case engine::DeviceCall::Kind::Rect:
+        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        SDL_RenderCopy(r, c.texture, &c.source, &c.target);
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+        break;
     }
   }
   SDL_SetRenderTarget(r, nullptr);
