@@ -8,17 +8,28 @@
 namespace engine {
 namespace {
 
+// floor and round for coordinates well inside int's range, without a call into the maths
+// library: a frame asks for them a dozen times per picture.
+float Floor(float x) {
+  const float t = static_cast<float>(static_cast<int>(x));
+  return t > x ? t - 1 : t;
+}
+int Round(float x) { return static_cast<int>(x >= 0 ? x + 0.5f : x - 0.5f); }
+
 // A texture coordinate times the texels across: a whole number, or not a copy. Pictures drawn
 // whole sit on texel edges to float rounding; a part cut at a fraction of a texel does not.
 bool WholeTexel(float uv, int texels, int& out) {
   const float t = uv * static_cast<float>(texels);
-  const float r = std::round(t);
-  if (std::fabs(t - r) > 1e-3f) return false;
-  out = static_cast<int>(r);
-  return true;
+  out = Round(t);
+  return std::fabs(t - static_cast<float>(out)) <= 1e-3f;
 }
 
-bool SameColor(const SDL_Color& a, const SDL_Color& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+  Uint32 x = 0, y = 0;
+  std::memcpy(&x, &a, sizeof x);
+  std::memcpy(&y, &b, sizeof y);
+  return x == y;
+}
 
 }  // namespace
 
@@ -30,7 +41,8 @@ bool FindRectCopy(const SDL_Vertex* v, const int* a, const int* b, int texelW, i
     x0 = std::min(x0, c->position.x), x1 = std::max(x1, c->position.x);
     y0 = std::min(y0, c->position.y), y1 = std::max(y1, c->position.y);
   }
-  if (!(x1 > x0 && y1 > y0)) return false;
+  // (NaN and runaway sizes go as triangles, which cut them to the target.)
+  if (!(x1 > x0 && y1 > y0 && x0 > -1e7f && x1 < 1e7f && y0 > -1e7f && y1 < 1e7f)) return false;
   // Corner k: bit 0 right, bit 1 bottom. Each triangle takes three corners and leaves one out;
   // the two tile the rectangle exactly when they leave out opposite corners.
   const SDL_Vertex* at[4] = {};
@@ -63,10 +75,10 @@ bool FindRectCopy(const SDL_Vertex* v, const int* a, const int* b, int texelW, i
   if (u1 <= u0 || t1 <= t0) return false;
 
   // The pixels SDL's triangles fill: from whole-pixel corners, the right and bottom edges out.
-  const float px0 = std::floor(x0), px1 = std::floor(x1), py0 = std::floor(y0), py1 = std::floor(y1);
+  const float px0 = Floor(x0), px1 = Floor(x1), py0 = Floor(y0), py1 = Floor(y1);
   if (px1 <= px0 || py1 <= py0) return false;
-  const float cx0 = std::max(px0, 0.f), cx1 = std::min(px1, std::floor(clip.x));
-  const float cy0 = std::max(py0, 0.f), cy1 = std::min(py1, std::floor(clip.y));
+  const float cx0 = std::max(px0, 0.f), cx1 = std::min(px1, Floor(clip.x));
+  const float cy0 = std::max(py0, 0.f), cy1 = std::min(py1, Floor(clip.y));
   copy.color = corners[0]->color;
   if (cx1 <= cx0 || cy1 <= cy0) {
     copy.target = copy.source = {};  // wholly outside: nothing to draw
@@ -78,10 +90,8 @@ bool FindRectCopy(const SDL_Vertex* v, const int* a, const int* b, int texelW, i
   auto texel = [](float p, float from, float to, int s0, int s1) {
     return static_cast<float>(s0) + (p - from) * static_cast<float>(s1 - s0) / (to - from);
   };
-  int sx0 = static_cast<int>(std::lround(texel(cx0, px0, px1, u0, u1)));
-  int sx1 = static_cast<int>(std::lround(texel(cx1, px0, px1, u0, u1)));
-  int sy0 = static_cast<int>(std::lround(texel(cy0, py0, py1, t0, t1)));
-  int sy1 = static_cast<int>(std::lround(texel(cy1, py0, py1, t0, t1)));
+  int sx0 = Round(texel(cx0, px0, px1, u0, u1)), sx1 = Round(texel(cx1, px0, px1, u0, u1));
+  int sy0 = Round(texel(cy0, py0, py1, t0, t1)), sy1 = Round(texel(cy1, py0, py1, t0, t1));
   // A sliver of a picture scaled far down still shows one texel.
   if (sx1 <= sx0) sx0 = std::min(sx0, texelW - 1), sx1 = sx0 + 1;
   if (sy1 <= sy0) sy0 = std::min(sy0, texelH - 1), sy1 = sy0 + 1;

@@ -309,17 +309,24 @@ DeviceCall& RenderDevice::Recorded(DeviceCall::Kind kind, SDL_Texture* texture) 
 }
 
 void RenderDevice::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* idx, int indexCount) {
-  {
-    const SdlCall call(watch_);
-    SDL_RenderGeometry(renderer_, texture, v, vertexCount, idx, indexCount);
-  }
-  if (!record_) return;
-  // Only the vertices the call's indices reach, renumbered, so a replay copies no more.
-  DeviceCall& call = Recorded(DeviceCall::Kind::Geometry, texture);
+  // SDL looks at every vertex it is given, on every call: it gets the ones the indices reach,
+  // renumbered (a frame's list holds thousands; a batch cut around its copies reaches a few).
   int lo = vertexCount, hi = -1;
   for (int i = 0; i < indexCount; ++i) lo = std::min(lo, idx[i]), hi = std::max(hi, idx[i]);
-  if (hi >= lo) call.vertices.assign(v + lo, v + hi + 1);
-  for (int i = 0; i < indexCount; ++i) call.indices.push_back(idx[i] - lo);
+  if (hi < lo) return;
+  if (lo > 0) {
+    renumbered_.resize(static_cast<std::size_t>(indexCount));
+    for (int i = 0; i < indexCount; ++i) renumbered_[static_cast<std::size_t>(i)] = idx[i] - lo;
+    idx = renumbered_.data();
+  }
+  {
+    const SdlCall call(watch_);
+    SDL_RenderGeometry(renderer_, texture, v + lo, hi - lo + 1, idx, indexCount);
+  }
+  if (!record_) return;
+  DeviceCall& call = Recorded(DeviceCall::Kind::Geometry, texture);
+  call.vertices.assign(v + lo, v + hi + 1);
+  call.indices.assign(idx, idx + indexCount);
 }
 
 void RenderDevice::Blit(const Texture* source, float alpha, bool blend) {

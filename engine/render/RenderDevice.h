@@ -144,6 +144,7 @@ class RenderDevice {
   void ApplyScreenView();
   std::vector<SDL_Vertex> cutVertices_;
   std::vector<int> cutIndices_;
+  std::vector<int> renumbered_;  // Geometry's indices, from the first vertex a call reaches
   CellCutScratch cutScratch_;
 };
 
