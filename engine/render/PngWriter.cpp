@@ -1,6 +1,6 @@
 // PNG writing with zlib: the rows filtered and deflated in bands on the worker threads, the
 // bands joined into one zlib stream (each but the last ends on a byte boundary with a sync flush,
-// so their deflate blocks follow one another; their checksums combine).
+// so their deflate blocks follow one another; their checksums are joined).
 #include "engine/render/PngWriter.h"
 
 #include <SDL2/SDL.h>
@@ -32,6 +32,22 @@ void Chunk(std::vector<unsigned char>& out, const char type[4], const unsigned c
   out.insert(out.end(), type, type + 4);
   if (size) out.insert(out.end(), data, data + size);
   BigEndian(out, static_cast<std::uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(size + 4))));
+}
+
+// adler32_combine, written out: zlib's takes a z_off_t, whose width the browser build's zlib and
+// its header do not agree on.
+uLong AdlerJoined(uLong first, uLong second, uLong secondBytes) {
+  constexpr uLong kBase = 65521;
+  const uLong rem = secondBytes % kBase;
+  uLong sum1 = first & 0xffff;
+  uLong sum2 = (rem * sum1) % kBase;
+  sum1 += (second & 0xffff) + kBase - 1;
+  sum2 += ((first >> 16) & 0xffff) + ((second >> 16) & 0xffff) + kBase - rem;
+  if (sum1 >= kBase) sum1 -= kBase;
+  if (sum1 >= kBase) sum1 -= kBase;
+  if (sum2 >= kBase << 1) sum2 -= kBase << 1;
+  if (sum2 >= kBase) sum2 -= kBase;
+  return sum1 | (sum2 << 16);
 }
 
 struct Band {
@@ -105,7 +121,7 @@ bool WritePng(const SDL_Surface& pixels, const std::string& path, std::string& e
       return false;
     }
     stream.insert(stream.end(), band.packed.get(), band.packed.get() + band.packedSize);
-    adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.bytes));
+    adler = AdlerJoined(adler, band.adler, band.bytes);
   }
   BigEndian(stream, static_cast<std::uint32_t>(adler));
 
