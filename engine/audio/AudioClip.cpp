@@ -10,12 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/FileBytes.h"
 #include "engine/base/Log.h"
 
 #include "engine/assets/ArtWarmUp.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/ClipDecoder.h"
 #include "engine/audio/MixerDevice.h"
+#include "engine/audio/SoundCache.h"
 #include "engine/base/WorkerPool.h"
 
 namespace engine {
@@ -77,13 +79,28 @@ Mix_Chunk* AudioClip::chunk() const {
     // Still on its way, or not readable there: decoded here, now, as a sound never prepared is.
     job->abandoned.store(true, std::memory_order_relaxed);
   }
-  SDL_RWops* rw = SDL_RWFromFile(file_.c_str(), "rb");
-  chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  if (length_ >= SoundCache::kKeptSeconds && std::filesystem::path(file_).extension() == ".ogg") {
+    chunk_ = DecodeKept();
+  } else {
+    SDL_RWops* rw = SDL_RWFromFile(file_.c_str(), "rb");
+    chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  }
   if (!chunk_) {
     failed_ = true;
     LogError(path_ + ": is not a sound SDL_mixer can decode: " + Mix_GetError());
   }
   return chunk_;
+}
+
+Mix_Chunk* AudioClip::DecodeKept() const {
+  std::vector<char> bytes;
+  if (!ReadFileBytes(file_, bytes)) return nullptr;
+  const std::string_view source(bytes.data(), bytes.size());
+  const SoundCache& cache = SoundCache::Shared();
+  if (Mix_Chunk* kept = cache.Read(source)) return kept;
+  Mix_Chunk* decoded = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  if (decoded) cache.Write(source, *decoded);
+  return decoded;
 }
 
 namespace {

@@ -1,7 +1,9 @@
 // AudioClip: a sound, decoded once into the mixer's own sample format (44.1 kHz, stereo,
 // 16 bit). Loading reads only the file's headers for its length, so a library of hundreds of
 // clips loads at once and costs no memory until a clip is first played (or Decode() is called,
-// as background scene loads do). Loaded by path through the asset database ("*.ogg", "*.wav").
+// as background scene loads do). A long clip (music) is decoded once and then read back from the
+// sound cache (engine/audio/SoundCache.h). Loaded by path through the asset database ("*.ogg",
+// "*.wav").
 //
 // Sounds a tap may play are decoded ahead, off the tap's frame (Prepare):
 //
@@ -72,6 +74,8 @@ class AudioClip : public Deferrable, public std::enable_shared_from_this<AudioCl
     ~Decoding();
   };
   void TakeFormat();
+  // A long clip's samples: read back from the sound cache, else decoded and kept there.
+  Mix_Chunk* DecodeKept() const;
   std::string name_, path_, file_;
   mutable Mix_Chunk* chunk_ = nullptr;
   mutable std::shared_ptr<Decoding> decoding_;
