@@ -29,10 +29,15 @@ struct Menu {
     std::string error;
     device = engine::RenderDevice::CreateHeadless(1920, 1080, error);
     renderer = std::make_unique<engine::FrameRenderer>(*device);
-    if (draw) renderer->Attach(*world);
     world->input().SetScreenSize(device->outputSize());
     world->scenes().LoadSceneNow("MainMenu");
-    for (int i = 0; i < 8 * 60; ++i) world->Step(kFrame);  // past the opener and the welcome's start
+    // Past the opener and the welcome's start. Drawing those frames would change nothing that is
+    // measured and cost minutes per run in the software renderer, so only the last second is
+    // drawn: enough for every picture to be rasterised at its steady size.
+    constexpr int kOpener = 8 * 60, kDrawnToSettle = 60;
+    for (int i = 0; i < kOpener - kDrawnToSettle; ++i) world->Step(kFrame);
+    if (draw) renderer->Attach(*world);
+    for (int i = 0; i < kDrawnToSettle; ++i) world->Step(kFrame);
   }
   ~Menu() { world->onRender = nullptr; }
 

@@ -117,6 +117,7 @@ void BM_TracingFrame(benchmark::State& state) {
   std::string error;
   auto device = engine::RenderDevice::CreateHeadless(1920, 1080, error);
   if (!device) return state.SkipWithError(error.c_str());
+  device->WatchSdlCalls({bench::PauseCounting, bench::ResumeCounting});  // counted as the other benches count
   engine::FrameRenderer frame(*device);
   engine::Camera* camera = engine::Camera::MainOf(t.world);
   const auto screenPoint = [&](Vec2 p) { return camera->WorldToScreenPoint({p.x, p.y, 0}).xy(); };
@@ -133,10 +134,14 @@ void BM_TracingFrame(benchmark::State& state) {
     t.world.input().Push({type, 0, screenPoint(at), engine::Key::Unknown});
     if (++step > kSteps + 1) step = 0, ++stroke;
   };
-  for (int i = 0; i < 600; ++i) {  // warm up: pictures rastered, pools filled, a few shapes traced
+  // Warm up: a few shapes traced, pools filled. Only the last second is drawn (enough for every
+  // picture to be rasterised at its size): drawing all of it in the software renderer cost
+  // minutes per run, since the benchmark library calls this function more than once.
+  constexpr int kWarmUp = 600, kDrawnToSettle = 60;
+  for (int i = 0; i < kWarmUp; ++i) {
     finger();
     t.world.Step(1.f / 60);
-    frame.Render(t.world);
+    if (i >= kWarmUp - kDrawnToSettle) frame.Render(t.world);
   }
   const std::uint64_t before = bench::AllocationCount();
   const bool draw = state.range(0) != 0;

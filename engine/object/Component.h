@@ -2,6 +2,7 @@
 // loop dispatches (see engine/frame/World.h for the order).
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -36,6 +37,12 @@ class Component : public Object {
   const TypeInfo* typeInfo() const { return typeInfo_; }
   // Set once by whoever creates the component through the registry.
   void BindType(const TypeInfo* info) { typeInfo_ = info; }
+
+  // This component as a T (a base class matches), or null: dynamic_cast, remembered per
+  // component for the first 64 component types asked about, since lookups by type run over every
+  // UI object every frame and a failed dynamic_cast walks the class tree comparing names.
+  template <class T>
+  T* As() const;
 
   // Starts a routine on the owning object's scheduler; it ends with the object or with this
   // component, whichever goes first.
@@ -125,7 +132,42 @@ class Component : public Object {
   // live, and its place in the registry's list while live.
   std::uint8_t drawRole_ = 0xFF;
   std::int32_t drawSlot_ = -1;
+  // As<T>()'s memory: bit KindSlot<T>() of asked_ says it was worked out, of is_ the answer (the
+  // dynamic type never changes, so the answer stands).
+  mutable std::uint64_t asked_ = 0, is_ = 0;
 };
+
+namespace detail {
+// A number for each component type As<T>() has been asked about, in order of first use; past 64
+// the type is cast every time.
+inline int NextKindSlot() {
+  static std::atomic<int> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+template <class T>
+int KindSlot() {
+  static const int slot = NextKindSlot();
+  return slot < 64 ? slot : -1;
+}
+}  // namespace detail
+
+template <class T>
+T* Component::As() const {
+  using Plain = std::remove_cv_t<T>;
+  auto* self = const_cast<Component*>(this);
+  if constexpr (!std::is_base_of_v<Component, Plain>) {
+    return dynamic_cast<T*>(self);  // an interface: a cross-cast, rare enough to leave as it is
+  } else {
+    const int slot = detail::KindSlot<Plain>();
+    if (slot < 0) return dynamic_cast<T*>(self);
+    const std::uint64_t bit = std::uint64_t{1} << slot;
+    if (!(asked_ & bit)) {
+      asked_ |= bit;
+      if (dynamic_cast<T*>(self)) is_ |= bit;
+    }
+    return (is_ & bit) ? static_cast<T*>(self) : nullptr;
+  }
+}
 
 // Components with per-frame callbacks derive from Behaviour; the name marks intent only.
 using Behaviour = Component;

@@ -54,13 +54,13 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) return t;
+      if (auto* t = c->template As<T>(); t && !c->IsDestroyRequested()) return t;
     return nullptr;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
+      if (auto* t = c->template As<T>(); t && !c->IsDestroyRequested()) out.push_back(t);
   }
   // Depth first, this object first. Inactive objects are skipped unless asked for.
   template <class T>

@@ -14,7 +14,7 @@ void Walk(const GameObject& g, GroupState above, std::vector<GraphicEntry>& out,
     if (const auto* nested = g.GetComponent<Canvas>(); nested && !nested->enabled()) return;
   const GroupState here = above.Under(g.GetComponent<CanvasGroup>());
   for (const auto& c : g.components())
-    if (auto* graphic = dynamic_cast<UiGraphic*>(c.get()); graphic && graphic->enabled() && !graphic->IsDestroyRequested())
+    if (auto* graphic = c->As<UiGraphic>(); graphic && graphic->enabled() && !graphic->IsDestroyRequested())
       out.push_back({graphic, here});
   for (const Transform* child : g.transform().children()) Walk(child->gameObject(), here, out, false);
 }

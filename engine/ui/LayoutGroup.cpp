@@ -12,7 +12,7 @@ RectTransform& LayoutGroup::rectTransform() const { return EnsureRectTransform(g
 const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
   children_.clear();
   for (Transform* c : transform().children())
-    if (auto* rt = dynamic_cast<RectTransform*>(c); rt && TakesPartInLayout(*rt)) children_.push_back(rt);
+    if (auto* rt = c->As<RectTransform>(); rt && TakesPartInLayout(*rt)) children_.push_back(rt);
   return children_;
 }
 

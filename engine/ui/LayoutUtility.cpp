@@ -18,7 +18,7 @@ LayoutSizes GetLayoutSizes(const RectTransform& rect, Axis axis) {
     s = group->CalculateSizes(axis);
   } else {
     for (const auto& c : g.components())
-      if (const auto* graphic = dynamic_cast<const UiGraphic*>(c.get()); graphic && graphic->enabled())
+      if (const auto* graphic = c->As<const UiGraphic>(); graphic && graphic->enabled())
         s.preferred = std::max(s.preferred, AxisOf(graphic->preferredSize(), axis));
   }
   if (const auto* e = g.GetComponent<LayoutElement>(); e && e->enabled()) {

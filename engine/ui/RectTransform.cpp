@@ -10,7 +10,8 @@
 namespace engine {
 
 Rect RectTransform::ParentRect() const {
-  if (const auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect_;
+  const Transform* p = parent();
+  if (const auto* rp = p ? p->As<const RectTransform>() : nullptr) return rp->rect_;
   return {};
 }
 
@@ -35,7 +36,7 @@ void RectTransform::Reapply(bool force) {
   rect_ = next;
   ++rectVersion_;
   for (Transform* c : children())
-    if (auto* rc = dynamic_cast<RectTransform*>(c)) rc->Reapply();
+    if (auto* rc = c->As<RectTransform>()) rc->Reapply();
 }
 
 void RectTransform::Sync() {
@@ -127,7 +128,7 @@ void RectTransform::GetWorldCorners(Vec3 out[4]) const {
 }
 
 RectTransform& EnsureRectTransform(GameObject& object) {
-  if (auto* rt = dynamic_cast<RectTransform*>(&object.transform())) return *rt;
+  if (auto* rt = object.transform().As<RectTransform>()) return *rt;
   // The frame loop lists live components; the transform going away must leave those lists first.
   object.world().Disable(object.transform());
   auto next = std::make_unique<RectTransform>();

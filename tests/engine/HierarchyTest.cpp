@@ -9,6 +9,7 @@ namespace {
 
 struct Marker : engine::Component {};
 struct Other : engine::Component {};
+struct Special : Marker {};
 
 TEST(Hierarchy, ReparentingKeepsOrResetsWorldPlacement) {
   test::TestWorld w;
@@ -44,6 +45,33 @@ TEST(Hierarchy, SiblingOrderAndFind) {
   EXPECT_EQ(root->transform().GetChild(0), &b->transform());
   EXPECT_EQ(root->transform().Find("b/c")->gameObject().name(), "c");
   EXPECT_EQ(root->transform().Find("b/x"), nullptr);
+}
+
+// Lookups remember each component's answer per type; asked again, and in any order, they must
+// still give the first match in component order, base classes included, destroy-requested skipped.
+TEST(Hierarchy, GetComponentFindsTheFirstLiveMatchBaseClassesIncluded) {
+  test::TestWorld w;
+  auto* g = w.Make("g");
+  auto* other = g->AddComponent<Other>();
+  auto* special = g->AddComponent<Special>();
+  auto* marker = g->AddComponent<Marker>();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(g->GetComponent<Special>(), special);
+    EXPECT_EQ(g->GetComponent<Marker>(), special) << "a derived type matches its base, first in order";
+    EXPECT_EQ(g->GetComponent<Other>(), other);
+    EXPECT_EQ(g->GetComponent<const Marker>(), special);
+    EXPECT_EQ(g->GetComponent<engine::Transform>(), &g->transform());
+    EXPECT_EQ(g->GetComponent<engine::Component>(), &g->transform());
+  }
+  std::vector<Marker*> markers;
+  g->GetComponents(markers);
+  EXPECT_EQ(markers, (std::vector<Marker*>{special, marker}));
+  w->Destroy(special);
+  EXPECT_EQ(g->GetComponent<Marker>(), marker) << "destroy requested: skipped at once";
+  EXPECT_EQ(g->GetComponent<Special>(), nullptr);
+  w.Step();
+  EXPECT_EQ(g->GetComponent<Marker>(), marker);
+  EXPECT_EQ(static_cast<engine::Component*>(other)->As<Marker>(), nullptr);
 }
 
 TEST(Hierarchy, ComponentLookupsAndTheirActiveOnlyForms) {
