@@ -148,11 +148,6 @@ void SvgTexture::WaitForRasters() { WorkerPool::Shared().WaitIdle(); }
 
 SvgTexture::~SvgTexture() = default;
 
-float SvgTexture::Quantize(float scale) {
-  const float step = std::round(std::log2(std::max(scale, 1e-3f)) * 8) / 8;
-  return std::exp2(step);
-}
-
 std::shared_ptr<SvgTexture> SvgTexture::FromBytes(std::vector<char> bytes, std::string name, std::string& error) {
   float w = 0, h = 0;
   if (!SvgUserSize(std::string_view(bytes.data(), bytes.size()), w, h)) {
@@ -164,6 +159,7 @@ std::shared_ptr<SvgTexture> SvgTexture::FromBytes(std::vector<char> bytes, std::
   t->bytes_ = std::make_shared<const std::vector<char>>(std::move(bytes));
   t->SetReferenceSize(static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)));
   t->defaultScale_ = gDefaultScale;
+  t->size_ = RasterSize(t->defaultScale_, t->MaxScale(), std::max(t->width(), t->height()));
   t->MarkPending();  // no pixels until the first use makes them
   return t;
 }
@@ -258,40 +254,31 @@ int SvgTexture::PixelsAt(float scale, int side) const {
   return std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * scale)));
 }
 
-namespace {
-// Up by a fifth, or down by half: worth a new raster (small swings, as in a pulse, are not).
-bool FarFrom(float want, float have) { return want > have * 1.2f || want < have / 2; }
-}  // namespace
-
-float SvgTexture::SettledScale(float scale) const {
-  const float want = std::min(Quantize(scale), MaxScale()), first = std::min(defaultScale_, MaxScale());
-  return FarFrom(want, first) ? want : first;
-}
-
 void SvgTexture::RequestScale(float scale) {
   requested_ = std::max(requested_, scale);
   if (started_) return;
   // First drawn: its raster starts now, beside the frame's other new art, and the frame's draw
-  // waits for it.
-  StartRaster(SettledScale(scale));
+  // waits for it. It is made as a run of frames would have it (a picture that pops in from
+  // nothing is not made at nothing); a kept picture makes it smaller at the frame's end.
+  StartRaster(size_.Settled(scale, Showing::Frames));
   startedByDraw_ = true;
 }
 
-bool SvgTexture::ApplyRequests() {
+bool SvgTexture::ApplyRequests(Showing showing) {
   if (requested_ <= 0) return false;
   const float asked = std::exchange(requested_, 0.f);
   if (std::exchange(startedByDraw_, false)) {
     // The first raster followed the frame's first request; the largest one decides.
-    const float settled = SettledScale(asked);
+    const float settled = size_.Settled(asked, showing);
     if (settled == pendingScale_) return false;
     StartRaster(settled);
     return true;
   }
   surface();
-  const float want = std::min(Quantize(asked), MaxScale());
   const float have = rasterScale();
-  if (!FarFrom(want, have)) return false;
-  StartRaster(want);
+  const float next = size_.Next(asked, have, showing);
+  if (next == have) return false;
+  StartRaster(next);
   return true;
 }
 

@@ -3,8 +3,9 @@
 // the current density, so a picture stays crisp on any screen without being redrawn every frame.
 //
 // The first raster is at the default density (set by the app from the screen). Later requests
-// (raster pixels per user unit, in steps of an eighth of an octave) re-rasterise when they are a
-// fifth above or half below the current raster; a raster never exceeds kMaxPixels on a side.
+// (raster pixels per user unit) re-rasterise by the rules of engine/assets/RasterSize.h: at once
+// a fifth above the current raster, half below it once that size has held (at once for a kept
+// picture); a raster never exceeds kMaxPixels on a side.
 //
 // The first raster is made only when the art is needed: the first request of a frame that draws
 // it, the first use of its pixels, or Begin() (a scene's art Prepare() queued at load, after the
@@ -25,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/RasterSize.h"
 #include "engine/assets/Texture.h"
 
 namespace engine {
@@ -46,7 +48,7 @@ class SvgTexture : public Texture {
 
   ~SvgTexture() override;
   void RequestScale(float scale) override;
-  bool ApplyRequests() override;
+  bool ApplyRequests(Showing showing) override;
   void Prepare() override;
   void Begin() override;
   // Whether a raster was begun (without waiting for it).
@@ -65,15 +67,13 @@ class SvgTexture : public Texture {
   void Take(Raster& raster, float scale);
   int PixelsAt(float scale, int side) const;
   void StartRaster(float scale);
-  static float Quantize(float scale);
   float MaxScale() const;
-  // The density a raster made at the default would end at once `scale` is asked for.
-  float SettledScale(float scale) const;
   std::shared_ptr<const std::vector<char>> bytes_;
   std::shared_ptr<Job> job_;
   float requested_ = 0;
   float pendingScale_ = 0;  // the density the worker's raster is made for
   float defaultScale_ = 1;  // the default when the texture was made
+  RasterSize size_;
   int rasterizeCount_ = 0;
   bool started_ = false;        // a raster was started (the first is made only when needed)
   bool startedByDraw_ = false;  // the first raster came from a draw's request, this frame

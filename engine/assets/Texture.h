@@ -21,6 +21,12 @@ namespace engine {
 
 enum class FilterMode { Point, Bilinear };
 
+// What a frame's drawing is for, which decides how fast a raster follows the size shown:
+// one of a run of frames (a smaller size must hold a while before the art is made smaller, so
+// a picture that dips and comes back is not made again and again), or a picture that is kept
+// (a screenshot: the art settles at once at the size a fresh load would give what is shown).
+enum class Showing { Frames, Picture };
+
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
   Texture();
@@ -64,7 +70,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // frames) re-rasterises when the largest request left the current raster by a big step.
   virtual void RequestScale(float scale) { (void)scale; }
   // True when a new raster was started (its pixels arrive by the next use of surface()).
-  virtual bool ApplyRequests() { return false; }
+  virtual bool ApplyRequests(Showing showing) {
+    (void)showing;
+    return false;
+  }
   // Art a scene or prefab names (sources that make pixels only when first drawn: SVG): queued
   // to be begun after the scene's first frame (engine/assets/ArtWarmUp.h), unless a draw or a
   // use of the pixels begins it first.

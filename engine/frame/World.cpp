@@ -231,13 +231,20 @@ void World::Destroy(Object* object, float delaySeconds) {
     return;
   }
   object->destroyRequested_ = true;
+  NoteLayoutInputGone(*object);
   pendingDestroy_.emplace_back(object);
 }
 
 void World::DestroyImmediate(Object* object) {
   if (!object) return;
   object->destroyRequested_ = true;
+  NoteLayoutInputGone(*object);
   DestroyNow(object);
+}
+
+void World::NoteLayoutInputGone(Object& object) {
+  // Lookups skip a component from the moment its destruction is asked for.
+  if (auto* c = dynamic_cast<Component*>(&object); c && c->owner_) c->transform().MarkLayoutDirty();
 }
 
 void World::ApplyDestruction() {
@@ -290,6 +297,7 @@ void World::DestroyNow(Object* object) {
   }
   auto& list = owner.components_;
   list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+  owner.transform().MarkLayoutDirty();
 }
 
 void World::MoveToScene(GameObject& root, Scene& scene, bool activate) {
@@ -309,6 +317,7 @@ void World::MoveToScene(GameObject& root, Scene& scene, bool activate) {
     for (Transform* k : g->transform().children()) stack.push_back(&k->gameObject());
   }
   if (!root.transform().parent()) scene.roots_.push_back(&root.transform());
+  root.transform().MarkLayoutDirty();  // active or dormant now, or under other roots
   const bool nowActive = root.activeInHierarchy();
   if (activate && wasActive != nowActive) root.PropagateActive(nowActive);
 }

@@ -155,6 +155,7 @@ class World {
   void RunStarts();
   void ApplyDestruction();
   void DestroyNow(Object* object);
+  void NoteLayoutInputGone(Object& object);
   void TearDown(GameObject& g);
   void TearDownScene(Scene& s);
   template <class T>

@@ -18,6 +18,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeIn
 void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  transform_->MarkLayoutDirty();
   if (!owner_->activeInHierarchy()) return;
   if (value) world().AwakeAndEnable(*this);
   else world().Disable(*this);

@@ -37,6 +37,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     return t;
   }
   components_.push_back(std::move(component));
+  transform_->MarkLayoutDirty();
   if (activeInHierarchy()) world_.AwakeAndEnable(*raw);
   return raw;
 }
@@ -59,11 +60,13 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> next) {
   components_[0] = std::move(next);
   for (auto& c : components_) c->transform_ = transform_;
   transform_->MarkDirty();
+  transform_->MarkLayoutDirty();
   if (activeInHierarchy()) world_.AwakeAndEnable(*transform_);
 }
 
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
+  transform_->MarkLayoutDirty();
   const bool before = activeInHierarchy();
   activeSelf_ = value;
   const bool after = activeInHierarchy();

@@ -24,6 +24,17 @@ const Mat34& Transform::LocalToWorld() const {
   return world_;
 }
 
+void Transform::MarkLayoutDirty() {
+  layoutDirty_ = true;
+  for (Transform* p = parent_; p && !p->layoutDirty_; p = p->parent_) p->layoutDirty_ = true;
+}
+
+void Transform::ClearLayoutDirty() {
+  if (!layoutDirty_) return;
+  layoutDirty_ = false;
+  for (Transform* c : children_) c->ClearLayoutDirty();
+}
+
 void Transform::SetPosition(Vec3 world) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
@@ -63,6 +74,7 @@ void Transform::SetSiblingIndex(int index) {
   if (at == from) return;
   s.erase(it);
   s.insert(s.begin() + static_cast<std::ptrdiff_t>(at), this);
+  MarkLayoutDirty();
   gameObject().world().NoteHierarchyChanged();
 }
 
@@ -96,6 +108,7 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::Detach() {
+  if (parent_) parent_->MarkLayoutDirty();
   auto& s = Siblings();
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   parent_ = nullptr;
@@ -133,6 +146,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   }
   dirty_ = false;
   MarkDirty();
+  MarkLayoutDirty();  // also puts the marks of this subtree under the new parents
   const bool nowActive = self.activeInHierarchy();
   if (wasActive != nowActive) self.PropagateActive(nowActive);
 }

@@ -51,6 +51,14 @@ class Transform : public Component {
   bool IsChildOf(const Transform* ancestor) const;
   Transform* root();
 
+  // Something a UI layout reads changed on this object (its rectangle, children, activation,
+  // components): the mark goes up to the root at once, so a canvas knows from its own mark whether
+  // its layout must run again (engine/ui/CanvasLayout.h). Marked from birth.
+  void MarkLayoutDirty();
+  bool layoutDirty() const { return layoutDirty_; }
+  // Clears this mark and every mark below it.
+  void ClearLayoutDirty();
+
  protected:
   virtual void MarkDirty();
 
@@ -67,6 +75,8 @@ class Transform : public Component {
   std::vector<Transform*> children_;
   mutable Mat34 world_{};
   mutable bool dirty_ = true;
+  // Marked implies every parent marked: a mark stops going up at the first parent that has one.
+  bool layoutDirty_ = true;
 };
 
 }  // namespace engine

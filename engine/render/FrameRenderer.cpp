@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Texture.h"
 #include "engine/frame/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
@@ -169,7 +170,7 @@ void FrameRenderer::AskForRasters(World& world) {
   SortCameras(world);
   auto ask = [this] {
     for (const DrawBatch& b : list_.batches())
-      if (b.texture) const_cast<Texture*>(b.texture)->ApplyRequests();
+      if (b.texture) const_cast<Texture*>(b.texture)->ApplyRequests(Showing::Picture);
   };
   for (Camera* c : cameras_) {
     if (!c->gameObject().activeInHierarchy()) continue;
@@ -184,17 +185,17 @@ void FrameRenderer::AskForRasters(World& world) {
   ask();
 }
 
-void FrameRenderer::Render(World& world) { Draw(world); }
+void FrameRenderer::Render(World& world) { Draw(world, Showing::Frames); }
 
 void FrameRenderer::RenderPicture(World& world) {
   // The triangles are built once without drawing, so the art is rasterised for the size it is
   // shown at before the one drawing that counts (software drawing costs far more than building).
   AskForRasters(world);
   for (int pass = 0; pass < 3; ++pass)
-    if (!Draw(world)) return;
+    if (!Draw(world, Showing::Picture)) return;
 }
 
-bool FrameRenderer::Draw(World& world) {
+bool FrameRenderer::Draw(World& world, Showing showing) {
   renderersDrawn_ = 0;
   const Vec2 screen = device_.outputSize();
   world.input().SetScreenSize(screen);
@@ -212,7 +213,7 @@ bool FrameRenderer::Draw(World& world) {
     device_.Clear({0, 0, 0, 1});
   }
   DrawScreen(world, screen);
-  return device_.EndFrame();
+  return device_.EndFrame(showing);
 }
 
 }  // namespace engine

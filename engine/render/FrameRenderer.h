@@ -27,6 +27,7 @@ class Camera;
 class RenderDevice;
 class RenderTexture;
 class World;
+enum class Showing;
 
 class FrameRenderer {
  public:
@@ -49,7 +50,7 @@ class FrameRenderer {
   int renderersDrawn() const { return renderersDrawn_; }
 
  private:
-  bool Draw(World& world);  // true when art re-rasterised
+  bool Draw(World& world, Showing showing);  // true when art re-rasterised
   void Collect(World& world);
   void BuildCollected(World& world, const Camera& camera, Vec2 targetSize, DrawList& out);
   void DrawCamera(World& world, Camera& camera);

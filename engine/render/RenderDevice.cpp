@@ -301,10 +301,10 @@ bool RenderDevice::SavePng(const std::string& path, std::string& error) {
   return ok;
 }
 
-bool RenderDevice::EndFrame() {
+bool RenderDevice::EndFrame(Showing showing) {
   // Re-rasterising here (not during drawing) keeps a frame's batches on one raster.
   bool rasterised = false;
-  for (const Texture* t : usedThisFrame_) rasterised |= const_cast<Texture*>(t)->ApplyRequests();
+  for (const Texture* t : usedThisFrame_) rasterised |= const_cast<Texture*>(t)->ApplyRequests(showing);
   usedThisFrame_.clear();
   if (frame_ % 60 == 0) {
     for (auto it = cache_.begin(); it != cache_.end();) {

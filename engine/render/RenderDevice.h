@@ -24,6 +24,7 @@ namespace engine {
 
 class DrawList;
 class Texture;
+enum class Showing;
 
 struct DeviceStats {
   int drawCalls = 0;
@@ -82,9 +83,10 @@ class RenderDevice {
   // Writes the screen target as PNG; false with `error` set.
   bool SavePng(const std::string& path, std::string& error);
 
-  // Ends a frame: textures drawn this frame may re-rasterise, stale cache entries are freed.
-  // True when a texture drawn this frame re-rasterised (the frame showed its old pixels).
-  bool EndFrame();
+  // Ends a frame: textures drawn this frame may re-rasterise (as fast as `showing` wants),
+  // stale cache entries are freed. True when a texture drawn this frame re-rasterised (the frame
+  // showed its old pixels).
+  bool EndFrame(Showing showing);
   const DeviceStats& stats() const { return stats_; }
   // Called around each of SDL's drawing calls (geometry, copies, clears, target changes; never
   // nested), so that an allocation counter can leave out what SDL's renderer allocates inside

@@ -27,6 +27,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/base/Math.h"
 #include "engine/render/ScreenDrawer.h"
+#include "engine/ui/CanvasLayout.h"
 
 namespace engine {
 
@@ -69,10 +70,14 @@ class Canvas : public ScreenDrawer {
   // (emptied first; a caller that keeps it allocates nothing in a steady frame).
   static void RootCanvases(World& world, std::vector<Canvas*>& out);
 
+  // A root canvas's layout, kept between frames (engine/ui/UiFrame.h runs it).
+  CanvasLayout& layout() { return layout_; }
+
  private:
   // The camera a camera or world canvas maps through; null for overlays (and when none).
   Camera* MappingCamera() const;
   float scaleFactor_ = 1;
+  CanvasLayout layout_;
 };
 
 void RegisterCanvas(TypeRegistry& r);

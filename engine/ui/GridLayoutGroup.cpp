@@ -40,6 +40,16 @@ LayoutSizes GridLayoutGroup::CalculateSizes(Axis axis) const {
   return {extent(minCells), std::max(extent(minCells), extent(preferredCells)), 0};
 }
 
+void GridLayoutGroup::AddLayoutInputs(LayoutInputs& out) const {
+  LayoutGroup::AddLayoutInputs(out);
+  out.Add(cellSize);
+  out.Add(spacing);
+  out.Add(startCorner);
+  out.Add(startAxis);
+  out.Add(constraint);
+  out.Add(constraintCount);
+}
+
 void GridLayoutGroup::SetLayout() {
   laid_ = LayoutChildren();
   const auto& children = laid_;

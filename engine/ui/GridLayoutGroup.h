@@ -23,6 +23,7 @@ class GridLayoutGroup : public LayoutGroup {
 
   LayoutSizes CalculateSizes(Axis axis) const override;
   void SetLayout() override;
+  void AddLayoutInputs(LayoutInputs& out) const override;
 
  private:
   // Cells that fit along an axis of the current rectangle (at least 1).

@@ -83,6 +83,16 @@ void HorizontalOrVerticalLayoutGroup::LayAlong(Axis axis, const std::vector<Rect
   }
 }
 
+void HorizontalOrVerticalLayoutGroup::AddLayoutInputs(LayoutInputs& out) const {
+  LayoutGroup::AddLayoutInputs(out);
+  out.Add(spacing);
+  out.Add(childControlWidth);
+  out.Add(childControlHeight);
+  out.Add(childForceExpandWidth);
+  out.Add(childForceExpandHeight);
+  out.Add(reverseArrangement);
+}
+
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
   laid_ = LayoutChildren();
   if (reverseArrangement) std::reverse(laid_.begin(), laid_.end());

@@ -23,6 +23,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
   LayoutSizes CalculateSizes(Axis axis) const override;
   void SetLayout() override;
+  void AddLayoutInputs(LayoutInputs& out) const override;
 
  protected:
   virtual bool isVertical() const = 0;

@@ -16,6 +16,14 @@ const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
   return children_;
 }
 
+void LayoutGroup::AddLayoutInputs(LayoutInputs& out) const {
+  out.Add(padding.left);
+  out.Add(padding.right);
+  out.Add(padding.top);
+  out.Add(padding.bottom);
+  out.Add(childAlignment);
+}
+
 float LayoutGroup::AlignmentFraction(Axis axis) const {
   return axis == Axis::Horizontal ? HorizontalFraction(childAlignment) : VerticalFractionFromTop(childAlignment);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "engine/ui/LayoutInputs.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/TextAnchor.h"
@@ -30,6 +31,8 @@ class LayoutGroup : public Behaviour {
   // Sizes and places the children, horizontal axis first.
   virtual void SetLayout() = 0;
   void SetLayoutNow() { SetLayout(); }
+  // Every field the group's layout reads, for telling whether the last pass still holds.
+  virtual void AddLayoutInputs(LayoutInputs& out) const;
 
   void SetPaddingLeft(int v) { padding.left = v; }
   void SetPaddingRight(int v) { padding.right = v; }

@@ -23,6 +23,7 @@ void RectTransform::Reapply(bool force) {
   const Vec2 reference = parentRect.PointAt(anchorAt);
   const Vec3 current = localPosition();
   const Vec3 wanted{reference + anchoredPosition_, current.z};
+  const Anchoring anchoring{anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_};
   if (!(wanted == current)) {
     applying_ = true;
     SetLocalPosition(wanted);
@@ -32,6 +33,11 @@ void RectTransform::Reapply(bool force) {
   lastParent_ = parent();
   synced_ = true;
   const Rect next{Vec2{-pivot_.x * size.x, -pivot_.y * size.y}, size};
+  // Layouts read sizes and write anchors and places: a change of any of them is news to them.
+  if (!(anchoring == applied_) || !(wanted == current) || !(next == rect_)) {
+    applied_ = anchoring;
+    MarkLayoutDirty();
+  }
   if (next == rect_ && !force) return;
   rect_ = next;
   ++rectVersion_;

@@ -84,6 +84,12 @@ class RectTransform : public Transform {
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 anchoredPosition_{};
   Vec2 sizeDelta_{100, 100};
+  // The anchored values as last applied, to tell a real change from a write of the same values.
+  struct Anchoring {
+    Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    bool operator==(const Anchoring&) const = default;
+  };
+  Anchoring applied_{};
   Rect rect_{};
   std::uint32_t rectVersion_ = 0;
   Vec3 appliedLocal_{};                 // the local position as last written or seen here

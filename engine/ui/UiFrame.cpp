@@ -3,27 +3,16 @@
 
 #include "engine/frame/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/CanvasLayout.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-namespace {
 
-void Rebuild(GameObject& g) {
-  if (!g.activeInHierarchy()) return;
-  if (auto* f = g.GetComponent<ContentSizeFitter>(); f && f->enabled()) f->SetLayout();
-  if (auto* l = g.GetComponent<LayoutGroup>(); l && l->enabled()) l->SetLayout();
-  for (Transform* c : g.transform().children()) Rebuild(c->gameObject());
-}
-
-}  // namespace
-
-void RebuildLayout(RectTransform& root) { Rebuild(root.gameObject()); }
+void RebuildLayout(RectTransform& root) { CanvasLayout::Pass(root.gameObject(), nullptr); }
 
 void PrepareCanvas(Canvas& canvas, Vec2 screen) {
   canvas.FitToScreen(screen);
-  RebuildLayout(canvas.rectTransform());
+  canvas.layout().Update(canvas.rectTransform());
 }
 
 void PrepareUi(World& world) {

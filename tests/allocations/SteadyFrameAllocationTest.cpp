@@ -26,10 +26,7 @@ enum class Part { Update, Render };
 
 // What still allocates in steady frames, by scene and part: such a test is measured and
 // skipped with its count. An entry leaves the table once its part allocates nothing.
-const std::map<std::pair<std::string, Part>, const char*> kNotYetZero = {
-    {{"MainMenu", Part::Render}, "its two corner buttons pop in from nothing: their art is rasterised again at each size they grow through"},
-    {{"EffectsShowcase", Part::Render}, "its sparkles shrink and grow again: their art is rasterised again at each size they grow through"},
-};
+const std::map<std::pair<std::string, Part>, const char*> kNotYetZero = {};
 
 constexpr int kWidth = 1280, kHeight = 720;
 // The drawing is counted on a quarter of the pixels: SDL's software rasteriser is nearly all of

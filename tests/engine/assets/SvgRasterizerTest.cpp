@@ -1,5 +1,5 @@
 // SVG documents: their user-unit size, read from the root tag's attributes, and their rasters:
-// when the first one is made, and at what size.
+// when the first one is made, at what size, and how it follows a size that moves.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/EngineTypes.h"
@@ -19,6 +20,11 @@
 #include "engine/assets/SvgRasterizer.h"
 #include "engine/registry/FieldCodec.h"
 #include "engine/registry/LoadContext.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/HeadlessRun.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -100,11 +106,13 @@ struct FirstDraw {
 
 void PrintTo(const FirstDraw& d, std::ostream* os) { *os << d.what; }
 
-class SvgFirstRaster : public ::testing::TestWithParam<FirstDraw> {};
+class SvgFirstRaster : public ::testing::TestWithParam<std::tuple<FirstDraw, engine::Showing>> {};
 
 // A picture first drawn (its raster begun by the draw's request) ends at the very size of one
-// rasterised at load and then re-rasterised by the same frame's requests: the same pixels.
+// rasterised at load and then re-rasterised by the same frame's requests: the same pixels,
+// in a run of frames and in a kept picture alike.
 TEST_P(SvgFirstRaster, ADrawnPictureEndsAtTheSizeOfOneMadeAtLoad) {
+  const auto& [draw, showing] = GetParam();
   test::TempFolder content("svg_first_raster");
   content.Write("art/loaded.svg", kSquare);
   content.Write("art/drawn.svg", kSquare);
@@ -115,24 +123,26 @@ TEST_P(SvgFirstRaster, ADrawnPictureEndsAtTheSizeOfOneMadeAtLoad) {
   auto drawn = w->assets().Load<engine::Texture>("art/drawn.svg");
   ASSERT_TRUE(loaded && drawn);
   loaded->Begin();
-  for (float r : GetParam().requests) {
+  for (float r : draw.requests) {
     loaded->RequestScale(r);
     drawn->RequestScale(r);
   }
-  loaded->ApplyRequests();
-  drawn->ApplyRequests();
+  loaded->ApplyRequests(showing);
+  drawn->ApplyRequests(showing);
   ASSERT_TRUE(loaded->surface() && drawn->surface());
-  EXPECT_EQ(drawn->surface()->w, loaded->surface()->w) << GetParam().what;
-  EXPECT_EQ(drawn->surface()->h, loaded->surface()->h) << GetParam().what;
-  EXPECT_EQ(drawn->rasterScale(), loaded->rasterScale()) << GetParam().what;
+  EXPECT_EQ(drawn->surface()->w, loaded->surface()->w) << draw.what;
+  EXPECT_EQ(drawn->surface()->h, loaded->surface()->h) << draw.what;
+  EXPECT_EQ(drawn->rasterScale(), loaded->rasterScale()) << draw.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, SvgFirstRaster,
-    ::testing::Values(FirstDraw{"near the default", {1.1f}}, FirstDraw{"far below", {0.3f}},
-                      FirstDraw{"far above", {2.5f}}, FirstDraw{"small, then near the default", {0.3f, 1.1f}},
-                      FirstDraw{"near the default, then small", {1.0f, 0.3f}},
-                      FirstDraw{"small, then far above", {0.3f, 2.5f}}, FirstDraw{"past the largest raster", {90.f}}));
+    ::testing::Combine(::testing::Values(FirstDraw{"near the default", {1.1f}}, FirstDraw{"far below", {0.3f}},
+                                         FirstDraw{"far above", {2.5f}}, FirstDraw{"small, then near the default", {0.3f, 1.1f}},
+                                         FirstDraw{"near the default, then small", {1.0f, 0.3f}},
+                                         FirstDraw{"small, then far above", {0.3f, 2.5f}},
+                                         FirstDraw{"past the largest raster", {90.f}}),
+                       ::testing::Values(engine::Showing::Frames, engine::Showing::Picture)));
 
 // A picture nothing drew yet is made at the default when its pixels are wanted.
 TEST(SvgFirstRaster, PixelsWantedBeforeAnyDrawAreMadeAtTheDefault) {
@@ -188,7 +198,7 @@ TEST(SvgFirstRaster, ASceneArtWaitsForItsFirstFrameADataFilesForItsFirstUse) {
   shown->texture->RequestScale(2.5f);
   EXPECT_TRUE(svg(shown)->begun());
   w->Step(0.02f);
-  shown->texture->ApplyRequests();
+  shown->texture->ApplyRequests(engine::Showing::Frames);
   EXPECT_FALSE(svg(hidden)->begun()) << "begun before the first frame was over";
   w->Step(0.02f);
   EXPECT_TRUE(svg(hidden)->begun());
@@ -198,6 +208,99 @@ TEST(SvgFirstRaster, ASceneArtWaitsForItsFirstFrameADataFilesForItsFirstUse) {
   EXPECT_EQ(hidden->texture->surface()->w, 100);
   EXPECT_EQ(svg(shown)->rasterizeCount(), 1) << "the queue made a drawn picture again";
   ASSERT_TRUE(listed->texture->surface());  // its first use makes it
+}
+
+struct ShownSizes {
+  const char* what;
+  std::vector<float> frames;  // the size the picture is drawn at, one a frame; the first draws it first
+  int rasters;                // made in all, the first included
+  int width;                  // of the last raster
+};
+
+void PrintTo(const ShownSizes& c, std::ostream* os) { *os << c.what; }
+
+class SvgShownSize : public ::testing::TestWithParam<ShownSizes> {};
+
+// A raster grows at once with the size shown, and shrinks only for a size that holds: what is on
+// its way (a pop-in, a dip) or too small to see keeps its raster instead of one at every size.
+TEST_P(SvgShownSize, RastersFollowASizeThatHolds) {
+  const ShownSizes& c = GetParam();
+  test::TempFolder content("svg_shown_size");
+  content.Write("art/a.svg", kSquare);
+  test::TestWorld w(1, content.root);
+  engine::RegisterEngineTypes(*w);
+  const DefaultScale scale(1);
+  auto t = std::dynamic_pointer_cast<engine::SvgTexture>(w->assets().Load<engine::Texture>("art/a.svg"));
+  ASSERT_TRUE(t);
+  for (float size : c.frames) {
+    t->RequestScale(size);
+    t->ApplyRequests(engine::Showing::Frames);
+  }
+  EXPECT_EQ(t->rasterizeCount(), c.rasters) << c.what;
+  EXPECT_EQ(t->surface()->w, c.width) << c.what;
+}
+
+std::vector<float> Repeated(float size, int frames, std::vector<float> then = {}) {
+  std::vector<float> out(static_cast<std::size_t>(frames), size);
+  out.insert(out.end(), then.begin(), then.end());
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, SvgShownSize,
+    ::testing::Values(
+        ShownSizes{"pops in from nothing", Repeated(0, 20, {0.01f, 0.05f, 0.15f, 0.35f, 0.6f, 0.85f, 1.05f, 1, 1}), 1, 100},
+        ShownSizes{"dips for a frame and grows back", {1, 1, 0.2f, 0.3f, 0.45f, 0.6f, 0.8f, 1, 1}, 1, 100},
+        ShownSizes{"shrinks to nothing and pops back", Repeated(1, 3, Repeated(0, 100, {0.4f, 1, 1})), 1, 100},
+        ShownSizes{"pulses", {1, 0.9f, 1.1f, 0.8f, 1.15f, 0.9f, 1}, 1, 100},
+        ShownSizes{"shrinks and stays", {1, 1, 0.3f, 0.3f, 0.3f}, 2, 30},
+        ShownSizes{"grows", {1, 1, 2.5f}, 2, 259},
+        ShownSizes{"first drawn far above the default", {2.5f, 2.5f}, 1, 259}));
+
+// The kept picture of a frame (a screenshot) has the very pixels of one taken of a fresh run at
+// its sizes, whatever the frames drawn before it showed: art drawn larger a frame ago, or art
+// still on its way up, settles for the picture.
+TEST(SvgShownSize, AKeptPictureRightAfterASizeChangeHasThePixelsOfTheNewSize) {
+  test::TempFolder content("svg_kept_picture");
+  content.Write("art/a.svg", kSquare);
+  const DefaultScale scale(0.8f);
+  // The picture of a dot shown at `scales` (one drawn frame each), then at `last` in a kept one.
+  auto picture = [&](const std::vector<float>& scales, float last) {
+    test::TestWorld w(1, content.root);
+    engine::RegisterEngineTypes(*w);
+    w->input().SetScreenSize({160, 160});
+    std::string error;
+    auto device = engine::RenderDevice::CreateHeadless(160, 160, error);
+    engine::FrameRenderer frame(*device);
+    engine::GameObject* cam = w.Make("Main Camera");
+    cam->transform().SetLocalPosition({0, 0, -10});
+    cam->AddComponent<engine::Camera>();
+    engine::GameObject* dot = w.Make("Dot");
+    dot->AddComponent<engine::SpriteRenderer>()->sprite = w->assets().Load<engine::Sprite>("art/a.svg");
+    frame.Attach(*w);
+    for (float s : scales) {
+      dot->transform().SetLocalScale({s, s, 1});
+      w.Step();
+    }
+    dot->transform().SetLocalScale({last, last, 1});
+    engine::HeadlessRun run;
+    run.frames = 1;
+    run.keepLastPicture = true;
+    engine::RunHeadless(*w, frame, run);
+    SDL_Surface* s = device->ReadPixels();
+    std::vector<Uint8> pixels(static_cast<Uint8*>(s->pixels), static_cast<Uint8*>(s->pixels) + s->pitch * s->h);
+    SDL_FreeSurface(s);
+    return pixels;
+  };
+  // 16 pixels a world unit: the dot is 16 pixels across at scale 1, rasterised at 0.16.
+  struct Case {
+    const char* what;
+    std::vector<float> before;
+    float last;
+  };
+  for (const Case& c : {Case{"shrunk a frame ago", {5, 5, 5}, 1.5f}, Case{"growing from nothing", {0, 0.5f, 2}, 4},
+                        Case{"back from a dip", {5, 5, 1}, 5}, Case{"all but hidden", {5, 5, 5}, 0.1f}})
+    EXPECT_EQ(picture(c.before, c.last), picture({}, c.last)) << c.what;
 }
 
 }  // namespace

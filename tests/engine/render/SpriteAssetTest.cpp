@@ -66,10 +66,10 @@ TEST(SvgRaster, FollowsThePixelSizeAskedFor) {
   ASSERT_TRUE(tex);
   const int first = tex->rasterizeCount();
   tex->RequestScale(engine::SvgTexture::DefaultScale() * 1.05f);  // a small change: kept
-  tex->ApplyRequests();
+  tex->ApplyRequests(engine::Showing::Frames);
   EXPECT_EQ(tex->rasterizeCount(), first);
   tex->RequestScale(3);
-  tex->ApplyRequests();
+  tex->ApplyRequests(engine::Showing::Frames);
   EXPECT_EQ(tex->rasterizeCount(), first + 1);
   EXPECT_NEAR(static_cast<float>(tex->surface()->w), 250 * tex->rasterScale(), 1);
   EXPECT_EQ(tex->width(), 250);  // the reference size does not move
