@@ -1,7 +1,7 @@
 // Rendering, on SDL's software renderer:
 //   - a frame of 2 000 sprites, 50 lines and a text, at 1×, 4× and 16× the sprites: through the
-//     engine's frame renderer, and through a hand-written loop of SDL_RenderGeometry calls
-//     drawing the same triangles with the same blending; the engine's draw-list build alone;
+//     engine's frame renderer, and through a hand-written loop of SDL calls drawing the same
+//     pictures the same way with the same blending; the engine's draw-list build alone;
 //   - every shipped scene in a steady frame: through the engine, and as a raw replay of the very
 //     calls the engine made to SDL for that frame (recorded once), with nothing of the engine in
 //     between; and the heap allocations the engine's drawing makes per frame over frames 300–600
@@ -15,6 +15,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -128,39 +129,31 @@ void EngineDrawListOnly(benchmark::State& state) {
 }
 BENCHMARK(EngineDrawListOnly)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
-// The same triangles built by hand each frame: the sprites' quads from their positions, the
-// lines and text as the engine made them once; one SDL_RenderGeometry call per texture, blended
-// as the engine blends (plain-colour triangles too, which SDL would otherwise copy opaque).
+// The same frame by hand: the sprites from their positions as SDL's software renderer draws
+// upright pictures fastest, one SDL_RenderCopy each (the engine copies them too, see
+// engine/render/RectCopy.h), covering the pixels the engine's copies cover; the lines and text
+// as the engine made their triangles once, one SDL_RenderGeometry call per texture, blended as
+// the engine blends (plain-colour triangles too, which SDL would otherwise copy opaque).
 void HandWrittenFrame(benchmark::State& state) {
   Sprites s(kSprites * static_cast<int>(state.range(0)));
   engine::DrawList reference;
   auto* camera = engine::Camera::MainOf(s.world);
   s.frame->BuildCameraList(s.world, *camera, {kWidth, kHeight}, reference);
   const auto& batches = reference.batches();
-  std::vector<std::vector<SDL_Vertex>> perTexture(kTextures);
-  std::vector<int> quadIndices;
-  for (int q = 0; q < s.count; ++q)
-    for (int c : {0, 1, 2, 0, 2, 3}) quadIndices.push_back(q * 4 + c);
   SDL_Renderer* r = s.device->sdl();
   const float k = kHeight / 10.f, half = 0.15f;
   for (auto _ : state) {
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, 48, 77, 120, 255);
     SDL_RenderClear(r);
-    for (auto& v : perTexture) v.clear();
-    for (int i = 0; i < s.count; ++i) {
-      auto& v = perTexture[static_cast<std::size_t>(i % kTextures)];
-      const float cx = kWidth / 2.f + SpriteAt(i).x * k, cy = kHeight / 2.f - SpriteAt(i).y * k, h = half * k;
-      const SDL_Color white{255, 255, 255, 255};
-      v.push_back({{cx - h, cy + h}, white, {0, 1}});
-      v.push_back({{cx + h, cy + h}, white, {1, 1}});
-      v.push_back({{cx + h, cy - h}, white, {1, 0}});
-      v.push_back({{cx - h, cy - h}, white, {0, 0}});
-    }
     for (int t = 0; t < kTextures; ++t) {
-      auto& v = perTexture[static_cast<std::size_t>(t)];
-      SDL_RenderGeometry(r, s.device->Bind(s.textures[static_cast<std::size_t>(t)].get()), v.data(),
-                         static_cast<int>(v.size()), quadIndices.data(), static_cast<int>(v.size() / 4 * 6));
+      SDL_Texture* texture = s.device->Bind(s.textures[static_cast<std::size_t>(t)].get());
+      for (int i = t; i < s.count; i += kTextures) {
+        const float cx = kWidth / 2.f + SpriteAt(i).x * k, cy = kHeight / 2.f - SpriteAt(i).y * k, h = half * k;
+        const int x0 = static_cast<int>(std::floor(cx - h)), y0 = static_cast<int>(std::floor(cy - h));
+        const SDL_Rect to{x0, y0, static_cast<int>(std::floor(cx + h)) - x0, static_cast<int>(std::floor(cy + h)) - y0};
+        SDL_RenderCopy(r, texture, nullptr, &to);
+      }
     }
     for (std::size_t b = kTextures; b < batches.size(); ++b)
       SDL_RenderGeometry(r, s.device->Bind(batches[b].texture), reference.vertices().data(),
@@ -258,6 +251,13 @@ void Replay(SDL_Renderer* r, const std::vector<engine::DeviceCall>& calls) {
         SDL_RenderCopy(r, c.texture, nullptr, nullptr);
         SDL_SetTextureAlphaMod(c.texture, 255);
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        break;
+      case engine::DeviceCall::Kind::Rect:
+        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        SDL_RenderCopy(r, c.texture, &c.source, &c.target);
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
         break;
     }
   }

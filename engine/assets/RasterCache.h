@@ -5,10 +5,9 @@
 // Folder: $QUIBBO_CACHE when set (tests use a temporary one; an empty value turns the cache
 // off), else $XDG_CACHE_HOME/quibbo/rasters, else ~/.cache/quibbo/rasters.
 //
-// Entry: a fixed header (magic, pixel size, the source's length and a second hash of it, the
-// sizes and a hash of the packed pixels), then the pixels packed with LZ4. An entry that fails
-// any check (short, damaged, another format, a hash collision) is ignored and written anew;
-// writes go to a temporary file renamed into place, so a reader never sees half an entry.
+// Entry: a packed file (engine/base/PackedFile.h) of the pixels packed with LZ4, its numbers the
+// size asked for and the size made. An entry that fails any check (short, damaged, another
+// format, a hash collision) is ignored and written anew.
 #pragma once
 
 #include <filesystem>

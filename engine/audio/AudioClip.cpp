@@ -9,10 +9,12 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/base/FileBytes.h"
 #include "engine/base/Log.h"
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/audio/MixerDevice.h"
+#include "engine/audio/SoundCache.h"
 
 namespace engine {
 
@@ -41,13 +43,28 @@ void AudioClip::TakeFormat() {
 
 Mix_Chunk* AudioClip::chunk() const {
   if (chunk_ || failed_ || file_.empty()) return chunk_;
-  SDL_RWops* rw = SDL_RWFromFile(file_.c_str(), "rb");
-  chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  if (length_ >= SoundCache::kKeptSeconds && std::filesystem::path(file_).extension() == ".ogg") {
+    chunk_ = DecodeKept();
+  } else {
+    SDL_RWops* rw = SDL_RWFromFile(file_.c_str(), "rb");
+    chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  }
   if (!chunk_) {
     failed_ = true;
     LogError(path_ + ": is not a sound SDL_mixer can decode: " + Mix_GetError());
   }
   return chunk_;
+}
+
+Mix_Chunk* AudioClip::DecodeKept() const {
+  std::vector<char> bytes;
+  if (!ReadFileBytes(file_, bytes)) return nullptr;
+  const std::string_view source(bytes.data(), bytes.size());
+  const SoundCache& cache = SoundCache::Shared();
+  if (Mix_Chunk* kept = cache.Read(source)) return kept;
+  Mix_Chunk* decoded = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  if (decoded) cache.Write(source, *decoded);
+  return decoded;
 }
 
 namespace {

@@ -1,7 +1,9 @@
 // AudioClip: a sound, decoded once into the mixer's own sample format (44.1 kHz, stereo,
 // 16 bit). Loading reads only the file's headers for its length, so a library of hundreds of
 // clips loads at once and costs no memory until a clip is first played (or Decode() is called,
-// as background scene loads do). Loaded by path through the asset database ("*.ogg", "*.wav").
+// as background scene loads do). A long clip (music) is decoded once and then read back from the
+// sound cache (engine/audio/SoundCache.h). Loaded by path through the asset database ("*.ogg",
+// "*.wav").
 #pragma once
 
 #include <memory>
@@ -43,6 +45,8 @@ class AudioClip {
 
  private:
   void TakeFormat();
+  // A long clip's samples: read back from the sound cache, else decoded and kept there.
+  Mix_Chunk* DecodeKept() const;
   std::string name_, path_, file_;
   mutable Mix_Chunk* chunk_ = nullptr;
   mutable bool failed_ = false;

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <memory>
 
 #if defined(__linux__)
 #include <sched.h>
@@ -73,6 +74,33 @@ bool WorkerPool::HelpOne() {
   if (queue_.empty()) return false;
   RunFront(lock);
   return true;
+}
+
+void WorkerPool::Parallel(std::size_t count, const std::function<void(std::size_t)>& job) {
+  // Shared with the helpers, which may start only after every part is taken (or even after the
+  // call returned, when they were queued behind other work): they take a part or leave.
+  struct Parts {
+    std::atomic<std::size_t> next{0};
+    std::size_t done = 0, count = 0;
+    const std::function<void(std::size_t)>* job = nullptr;
+    std::mutex mutex;
+    std::condition_variable finished;
+    void Take() {
+      for (std::size_t i; (i = next.fetch_add(1)) < count;) {
+        (*job)(i);
+        std::lock_guard lock(mutex);
+        if (++done == count) finished.notify_all();
+      }
+    }
+  };
+  if (count == 0) return;
+  auto parts = std::make_shared<Parts>();
+  parts->count = count;
+  parts->job = &job;
+  for (std::size_t i = 1; i < std::min<std::size_t>(count, width()); ++i) Submit([parts] { parts->Take(); });
+  parts->Take();
+  std::unique_lock lock(parts->mutex);
+  parts->finished.wait(lock, [&] { return parts->done == count; });
 }
 
 void WorkerPool::RunFront(std::unique_lock<std::mutex>& lock) {

@@ -6,6 +6,7 @@
 // it is destroyed.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -34,6 +35,12 @@ class WorkerPool {
   void WaitIdle();
   // Runs one queued job on the calling thread; false when none was queued.
   bool HelpOne();
+  // Runs job(0) .. job(count - 1), each once, on the calling thread and on idle workers, and
+  // returns when all have finished. The calling thread takes the parts no worker has taken, so
+  // work queued before (art still being rasterised) never holds it up.
+  void Parallel(std::size_t count, const std::function<void(std::size_t)>& job);
+  // The threads that may run a job at once: the workers and the caller.
+  unsigned width() const { return static_cast<unsigned>(threads_.size()) + 1; }
 
  private:
   void Run();

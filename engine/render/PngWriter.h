@@ -1,5 +1,6 @@
 // PngWriter: a frame written as a PNG file quickly — light compression, as a screenshot is
-// looked at once or compared by pixels, and a headless run's time is mostly the game's own.
+// looked at once or compared by pixels, and a headless run's time is mostly the game's own; the
+// rows are packed in bands on the worker threads.
 #pragma once
 
 #include <string>

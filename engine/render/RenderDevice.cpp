@@ -11,6 +11,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/CellCut.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/RectCopy.h"
 
 namespace engine {
 namespace {
@@ -148,13 +149,18 @@ SDL_Texture* RenderDevice::Upload(const Texture& t, Entry& e) {
 SDL_Texture* RenderDevice::Bind(const Texture* texture, bool silhouette) {
   if (!texture) return nullptr;
   const Texture* t = silhouette ? texture->Silhouette().get() : texture;
-  Entry& e = cache_[t->id()];
-  if (e.lastFrame != frame_) {
-    e.lastFrame = frame_;
-    usedThisFrame_.push_back(texture);
-  }
+  Entry& e = Used(*t, *texture);
   if (!e.texture || e.version != t->version()) return Upload(*t, e);
   return e.texture;
+}
+
+RenderDevice::Entry& RenderDevice::Used(const Texture& drawn, const Texture& source) {
+  Entry& e = cache_[drawn.id()];
+  if (e.lastFrame != frame_) {
+    e.lastFrame = frame_;
+    usedThisFrame_.push_back(&source);
+  }
+  return e;
 }
 
 void RenderDevice::SetTarget(const Texture* renderTexture) {
@@ -211,26 +217,88 @@ void RenderDevice::Cut(const SDL_Vertex* v, const int* idx, std::size_t count, V
     CutIntoCells(v[idx[i]], v[idx[i + 1]], v[idx[i + 2]], size, kCell, cutVertices_, cutIndices_, cutScratch_);
 }
 
+namespace {
+
+// Every corner transparent: blending leaves the target as it was, on every renderer.
+bool Invisible(const SDL_Vertex* v, const int* idx, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i)
+    if (v[idx[i]].color.a != 0) return false;
+  return true;
+}
+
+}  // namespace
+
 void RenderDevice::Submit(const DrawList& list) {
   // Untextured triangles blend by the renderer's draw mode, which starts as a plain copy.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  const auto& v = list.vertices();
-  const auto& idx = list.indices();
-  const Vec2 size = targetSize_;
+  const SDL_Vertex* v = list.vertices().data();
+  const int vertexCount = static_cast<int>(list.vertices().size());
   for (const DrawBatch& b : list.batches()) {
     if (b.indexCount == 0) continue;
+    const int* idx = list.indices().data() + b.firstIndex;
+    if (Invisible(v, idx, b.indexCount)) {
+      // A picture faded all the way out (a layer waiting to cross-fade in) costs no upload and
+      // no drawing; it still counts as drawn, so that it settles and re-rasterises as if seen.
+      if (b.texture) Used(*b.texture, *b.texture);
+      continue;
+    }
     SDL_Texture* tex = Bind(b.texture, b.silhouette);
-    if (NeedsCutting(v.data(), idx.data() + b.firstIndex, b.indexCount, size)) {
-      Cut(v.data(), idx.data() + b.firstIndex, b.indexCount, size);
-      if (!cutIndices_.empty())
-        Geometry(tex, cutVertices_.data(), static_cast<int>(cutVertices_.size()), cutIndices_.data(),
-                 static_cast<int>(cutIndices_.size()));
+    if (software_ && tex) {
+      DrawSoftware(tex, v, vertexCount, idx, b.indexCount);
     } else {
-      Geometry(tex, v.data(), static_cast<int>(v.size()), idx.data() + b.firstIndex, static_cast<int>(b.indexCount));
+      Triangles(tex, v, vertexCount, idx, b.indexCount);
     }
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(b.indexCount / 3);
   }
+}
+
+void RenderDevice::DrawSoftware(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, const int* idx, std::size_t count) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+  RectCopy copy;
+  std::size_t run = 0;  // the triangles since the last copy, drawn as triangles before the next
+  for (std::size_t i = 0; i + 6 <= count;) {
+    if (!FindRectCopy(v, idx + i, idx + i + 3, w, h, targetSize_, copy)) {
+      i += 3;
+      continue;
+    }
+    Triangles(tex, v, vertexCount, idx + run, i - run);
+    Copy(tex, copy);
+    i += 6;
+    run = i;
+  }
+  Triangles(tex, v, vertexCount, idx + run, count - run);
+}
+
+void RenderDevice::Triangles(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, const int* idx, std::size_t count) {
+  if (count == 0) return;
+  if (NeedsCutting(v, idx, count, targetSize_)) {
+    Cut(v, idx, count, targetSize_);
+    if (!cutIndices_.empty())
+      Geometry(tex, cutVertices_.data(), static_cast<int>(cutVertices_.size()), cutIndices_.data(),
+               static_cast<int>(cutIndices_.size()));
+  } else {
+    Geometry(tex, v, vertexCount, idx, static_cast<int>(count));
+  }
+}
+
+void RenderDevice::Copy(SDL_Texture* tex, const RectCopy& c) {
+  if (c.target.w <= 0 || c.target.h <= 0 || c.color.a == 0) return;
+  SDL_SetTextureColorMod(tex, c.color.r, c.color.g, c.color.b);
+  SDL_SetTextureAlphaMod(tex, c.color.a);
+  {
+    const SdlCall call(watch_);
+    SDL_RenderCopy(renderer_, tex, &c.source, &c.target);
+  }
+  if (record_) {
+    DeviceCall& call = Recorded(DeviceCall::Kind::Rect, tex);
+    call.color = c.color;
+    call.source = c.source;
+    call.target = c.target;
+  }
+  SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, 255);
 }
 
 DeviceCall& RenderDevice::Recorded(DeviceCall::Kind kind, SDL_Texture* texture) {
@@ -241,17 +309,24 @@ DeviceCall& RenderDevice::Recorded(DeviceCall::Kind kind, SDL_Texture* texture) 
 }
 
 void RenderDevice::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int vertexCount, const int* idx, int indexCount) {
-  {
-    const SdlCall call(watch_);
-    SDL_RenderGeometry(renderer_, texture, v, vertexCount, idx, indexCount);
-  }
-  if (!record_) return;
-  // Only the vertices the call's indices reach, renumbered, so a replay copies no more.
-  DeviceCall& call = Recorded(DeviceCall::Kind::Geometry, texture);
+  // SDL looks at every vertex it is given, on every call: it gets the ones the indices reach,
+  // renumbered (a frame's list holds thousands; a batch cut around its copies reaches a few).
   int lo = vertexCount, hi = -1;
   for (int i = 0; i < indexCount; ++i) lo = std::min(lo, idx[i]), hi = std::max(hi, idx[i]);
-  if (hi >= lo) call.vertices.assign(v + lo, v + hi + 1);
-  for (int i = 0; i < indexCount; ++i) call.indices.push_back(idx[i] - lo);
+  if (hi < lo) return;
+  if (lo > 0) {
+    renumbered_.resize(static_cast<std::size_t>(indexCount));
+    for (int i = 0; i < indexCount; ++i) renumbered_[static_cast<std::size_t>(i)] = idx[i] - lo;
+    idx = renumbered_.data();
+  }
+  {
+    const SdlCall call(watch_);
+    SDL_RenderGeometry(renderer_, texture, v + lo, hi - lo + 1, idx, indexCount);
+  }
+  if (!record_) return;
+  DeviceCall& call = Recorded(DeviceCall::Kind::Geometry, texture);
+  call.vertices.assign(v + lo, v + hi + 1);
+  call.indices.assign(idx, idx + indexCount);
 }
 
 void RenderDevice::Blit(const Texture* source, float alpha, bool blend) {

@@ -26,6 +26,8 @@ class DrawList;
 class Texture;
 enum class Showing;
 
+struct RectCopy;
+
 struct DeviceStats {
   int drawCalls = 0;
   int triangles = 0;
@@ -34,14 +36,15 @@ struct DeviceStats {
 // One call the device made to SDL's renderer, as recorded for a benchmark's raw twin to replay
 // with nothing of the engine in between (see RenderDevice::Record).
 struct DeviceCall {
-  enum class Kind { Target, Clear, Geometry, Copy };
+  enum class Kind { Target, Clear, Geometry, Copy, Rect };
   Kind kind = Kind::Geometry;
   SDL_Texture* texture = nullptr;  // the target (null: the screen), the texture sampled or copied
-  SDL_Color color{};               // Clear
+  SDL_Color color{};               // Clear; Rect: the tint (colour and alpha modulation)
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   Uint8 alpha = 255;               // Copy
   bool blend = true;               // Copy
+  SDL_Rect source{}, target{};     // Rect: texels copied, blended, to target pixels
 };
 
 class RenderDevice {
@@ -111,6 +114,14 @@ class RenderDevice {
     bool target = false;
   };
   SDL_Texture* Upload(const Texture& t, Entry& e);
+  // The cache entry of `drawn` (a texture or its silhouette), marked as used this frame, so that
+  // `source` may re-rasterise at the frame's end.
+  Entry& Used(const Texture& drawn, const Texture& source);
+  // A batch on SDL's software renderer: upright rectangles of one colour as copies of pixels
+  // (engine/render/RectCopy.h), the rest as triangles, in their order.
+  void DrawSoftware(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, const int* idx, std::size_t count);
+  void Triangles(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, const int* idx, std::size_t count);
+  void Copy(SDL_Texture* tex, const RectCopy& copy);
   void Started();
   bool NeedsCutting(const SDL_Vertex* v, const int* idx, std::size_t count, Vec2 size) const;
   void Cut(const SDL_Vertex* v, const int* idx, std::size_t count, Vec2 size);
@@ -135,6 +146,7 @@ class RenderDevice {
   void ApplyScreenView();
   std::vector<SDL_Vertex> cutVertices_;
   std::vector<int> cutIndices_;
+  std::vector<int> renumbered_;  // Geometry's indices, from the first vertex a call reaches
   CellCutScratch cutScratch_;
 };
 

@@ -1,5 +1,5 @@
-// The worker pool: jobs that call SDL from several threads at once, and a waiting thread that
-// runs queued jobs itself.
+// The worker pool: jobs that call SDL from several threads at once, a waiting thread that runs
+// queued jobs itself, and parts of one task shared out.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -74,6 +74,32 @@ TEST(WorkerPool, TheWaitingThreadRunsQueuedJobs) {
   pool.WaitIdle();
   EXPECT_FALSE(heldToTheEnd);
   EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+// Parts run once each, shared by the workers and the caller; with every worker held by work
+// queued before, the caller does them all and returns without waiting for that work.
+TEST(WorkerPool, ParallelPartsRunOnceAndNeverWaitForEarlierWork) {
+  engine::WorkerPool pool(2);
+  std::vector<std::atomic<int>> runs(100);
+  pool.Parallel(runs.size(), [&](std::size_t i) { ++runs[i]; });
+  for (std::size_t i = 0; i < runs.size(); ++i) EXPECT_EQ(runs[i], 1) << i;
+
+  std::atomic<int> holding{0};
+  std::atomic<bool> released{false};
+  for (int w = 0; w < 2; ++w)
+    pool.Submit([&] {
+      ++holding;
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (!released && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    });
+  while (holding < 2) std::this_thread::yield();
+  std::atomic<int> byCaller{0};
+  const std::thread::id caller = std::this_thread::get_id();
+  pool.Parallel(8, [&](std::size_t) { byCaller += std::this_thread::get_id() == caller; });
+  EXPECT_FALSE(released);
+  EXPECT_EQ(byCaller, 8);
+  released = true;
+  pool.WaitIdle();
 }
 
 }  // namespace

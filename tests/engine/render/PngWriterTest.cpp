@@ -10,9 +10,13 @@
 
 namespace {
 
-TEST(PngWriter, WritesEveryPixelAsItWas) {
+// One band of rows, and a picture of many (packed apart and joined into one stream), of a width
+// that is no multiple of anything.
+class PngWriter : public ::testing::TestWithParam<int> {};
+
+TEST_P(PngWriter, WritesEveryPixelAsItWas) {
   test::TempFolder folder("png");
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 37, 21, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 37, GetParam(), 32, SDL_PIXELFORMAT_ARGB8888);
   for (int y = 0; y < s->h; ++y)
     for (int x = 0; x < s->w; ++x)
       static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = SDL_MapRGBA(
@@ -37,5 +41,7 @@ TEST(PngWriter, WritesEveryPixelAsItWas) {
   SDL_FreeSurface(read);
   SDL_FreeSurface(s);
 }
+
+INSTANTIATE_TEST_SUITE_P(Heights, PngWriter, ::testing::Values(21, 300));
 
 }  // namespace

@@ -104,6 +104,65 @@ TEST_F(RenderDeviceFrame, ALargeQuadCutIntoCellsShowsNoSeam) {
   }
 }
 
+// Upright pictures of one colour are copied, not drawn as triangles (engine/render/RectCopy.h):
+// the copy must fill the very pixels the triangles fill, on and over the target's edges. The
+// triangles are forced by a hair of difference in one corner's alpha.
+TEST_F(RenderDeviceFrame, ACopiedPictureCoversThePixelsItsTrianglesWould) {
+  Make(120, 80);
+  auto white = Flat(255, 255, 255);
+  struct Box {
+    Vec2 p0, p1;
+  };
+  const Box boxes[] = {{{10.6f, 5.2f}, {50.4f, 30.9f}}, {{-7.3f, 40.5f}, {33.3f, 95.f}}, {{90.5f, -3.7f}, {130.2f, 20.5f}},
+                       {{60.f, 50.f}, {61.f, 51.f}}, {{20.49f, 60.51f}, {20.51f, 79.9f}}};
+  auto coverage = [&](const Box& box, bool asTriangles) {
+    engine::DrawList list;
+    list.SetTexture(white.get());
+    const Vec2 p[4] = {{box.p0.x, box.p1.y}, {box.p1.x, box.p1.y}, {box.p1.x, box.p0.y}, {box.p0.x, box.p0.y}};
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    engine::Color c[4] = {engine::Color::White(), engine::Color::White(), engine::Color::White(), engine::Color::White()};
+    if (asTriangles) c[2].a = 254.f / 255;
+    list.Quad(p, uv, c);
+    SDL_Surface* s = Draw(list);
+    std::string mask;
+    for (int y = 0; y < s->h; ++y)
+      for (int x = 0; x < s->w; ++x) mask += PixelAt(s, x, y).r > 100 ? '#' : '.';
+    return mask;
+  };
+  for (const Box& box : boxes) {
+    const std::string copied = coverage(box, false), drawn = coverage(box, true);
+    EXPECT_EQ(copied, drawn) << box.p0.x << "," << box.p0.y << " to " << box.p1.x << "," << box.p1.y;
+  }
+}
+
+// A batch whose every corner is transparent (a layer waiting to fade in) is left out; one with
+// any corner showing is drawn, the transparent pictures in it leaving the frame as it was.
+TEST_F(RenderDeviceFrame, TransparentPicturesLeaveTheFrameAsItWas) {
+  Make(100, 50);
+  auto red = Flat(255, 0, 0), green = Flat(0, 255, 0);
+  const Vec2 p[4] = {{0, 50}, {50, 50}, {50, 0}, {0, 0}};
+  const Vec2 q[4] = {{50, 50}, {100, 50}, {100, 0}, {50, 0}};
+  const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  const engine::Color gone[4] = {{1, 1, 1, 0}, {1, 1, 1, 0}, {1, 1, 1, 0}, {1, 1, 1, 0}};
+  const engine::Color seen[4] = {engine::Color::White(), engine::Color::White(), engine::Color::White(), engine::Color::White()};
+  engine::DrawList list;
+  list.SetTexture(green.get());
+  list.Quad(p, uv, seen);
+  list.SetTexture(red.get());
+  list.Quad(p, uv, gone);  // a batch of its own, all transparent
+  list.Quad(q, uv, gone);
+  list.SetTexture(green.get());
+  list.Quad(q, uv, gone);  // transparent first, then a picture that shows, in one batch
+  list.Quad(q, uv, seen);
+  device->ResetStats();
+  SDL_Surface* s = Draw(list);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(PixelAt(s, 25, 25).g, 255);
+  EXPECT_EQ(PixelAt(s, 25, 25).r, 0);
+  EXPECT_EQ(PixelAt(s, 75, 25).g, 255);
+  EXPECT_EQ(device->stats().drawCalls, 2);
+}
+
 }  // namespace
 
 #include "engine/render/Letterbox.h"

@@ -1,0 +1,102 @@
+// Finding the upright rectangles among a draw list's triangles (see RectCopy.h).
+#include "engine/render/RectCopy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// floor and round for coordinates well inside int's range, without a call into the maths
+// library: a frame asks for them a dozen times per picture.
+float Floor(float x) {
+  const float t = static_cast<float>(static_cast<int>(x));
+  return t > x ? t - 1 : t;
+}
+int Round(float x) { return static_cast<int>(x >= 0 ? x + 0.5f : x - 0.5f); }
+
+// A texture coordinate times the texels across: a whole number, or not a copy. Pictures drawn
+// whole sit on texel edges to float rounding; a part cut at a fraction of a texel does not.
+bool WholeTexel(float uv, int texels, int& out) {
+  const float t = uv * static_cast<float>(texels);
+  out = Round(t);
+  return std::fabs(t - static_cast<float>(out)) <= 1e-3f;
+}
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) {
+  Uint32 x = 0, y = 0;
+  std::memcpy(&x, &a, sizeof x);
+  std::memcpy(&y, &b, sizeof y);
+  return x == y;
+}
+
+}  // namespace
+
+bool FindRectCopy(const SDL_Vertex* v, const int* a, const int* b, int texelW, int texelH, Vec2 clip, RectCopy& copy) {
+  const SDL_Vertex* corners[6] = {&v[a[0]], &v[a[1]], &v[a[2]], &v[b[0]], &v[b[1]], &v[b[2]]};
+  float x0 = corners[0]->position.x, x1 = x0, y0 = corners[0]->position.y, y1 = y0;
+  for (const SDL_Vertex* c : corners) {
+    if (!SameColor(c->color, corners[0]->color)) return false;
+    x0 = std::min(x0, c->position.x), x1 = std::max(x1, c->position.x);
+    y0 = std::min(y0, c->position.y), y1 = std::max(y1, c->position.y);
+  }
+  // (NaN and runaway sizes go as triangles, which cut them to the target.)
+  if (!(x1 > x0 && y1 > y0 && x0 > -1e7f && x1 < 1e7f && y0 > -1e7f && y1 < 1e7f)) return false;
+  // Corner k: bit 0 right, bit 1 bottom. Each triangle takes three corners and leaves one out;
+  // the two tile the rectangle exactly when they leave out opposite corners.
+  const SDL_Vertex* at[4] = {};
+  int missing[2] = {0, 0};
+  for (int t = 0; t < 2; ++t) {
+    int seen = 0;
+    for (int k = 0; k < 3; ++k) {
+      const SDL_Vertex* c = corners[t * 3 + k];
+      const float x = c->position.x, y = c->position.y;
+      if ((x != x0 && x != x1) || (y != y0 && y != y1)) return false;
+      const int corner = (x == x1 ? 1 : 0) | (y == y1 ? 2 : 0);
+      if (seen & (1 << corner)) return false;
+      seen |= 1 << corner;
+      if (!at[corner]) {
+        at[corner] = c;
+      } else if (at[corner]->tex_coord.x != c->tex_coord.x || at[corner]->tex_coord.y != c->tex_coord.y) {
+        return false;
+      }
+    }
+    missing[t] = __builtin_ctz(~seen & 15);
+  }
+  if ((missing[0] ^ missing[1]) != 3) return false;
+  // Upright in the texture too, and not mirrored (SDL's mirrored copies take another, slower way).
+  const SDL_FPoint tl = at[0]->tex_coord, tr = at[1]->tex_coord, bl = at[2]->tex_coord, br = at[3]->tex_coord;
+  if (tl.x != bl.x || tr.x != br.x || tl.y != tr.y || bl.y != br.y) return false;
+  int u0 = 0, u1 = 0, t0 = 0, t1 = 0;
+  if (!WholeTexel(tl.x, texelW, u0) || !WholeTexel(tr.x, texelW, u1) || !WholeTexel(tl.y, texelH, t0) ||
+      !WholeTexel(bl.y, texelH, t1))
+    return false;
+  if (u1 <= u0 || t1 <= t0) return false;
+
+  // The pixels SDL's triangles fill: from whole-pixel corners, the right and bottom edges out.
+  const float px0 = Floor(x0), px1 = Floor(x1), py0 = Floor(y0), py1 = Floor(y1);
+  if (px1 <= px0 || py1 <= py0) return false;
+  const float cx0 = std::max(px0, 0.f), cx1 = std::min(px1, Floor(clip.x));
+  const float cy0 = std::max(py0, 0.f), cy1 = std::min(py1, Floor(clip.y));
+  copy.color = corners[0]->color;
+  if (cx1 <= cx0 || cy1 <= cy0) {
+    copy.target = copy.source = {};  // wholly outside: nothing to draw
+    return true;
+  }
+  copy.target = {static_cast<int>(cx0), static_cast<int>(cy0), static_cast<int>(cx1 - cx0), static_cast<int>(cy1 - cy0)};
+  // The texels under the part shown, at the scale of the whole (a part cut off by the edge
+  // keeps the picture where it was).
+  auto texel = [](float p, float from, float to, int s0, int s1) {
+    return static_cast<float>(s0) + (p - from) * static_cast<float>(s1 - s0) / (to - from);
+  };
+  int sx0 = Round(texel(cx0, px0, px1, u0, u1)), sx1 = Round(texel(cx1, px0, px1, u0, u1));
+  int sy0 = Round(texel(cy0, py0, py1, t0, t1)), sy1 = Round(texel(cy1, py0, py1, t0, t1));
+  // A sliver of a picture scaled far down still shows one texel.
+  if (sx1 <= sx0) sx0 = std::min(sx0, texelW - 1), sx1 = sx0 + 1;
+  if (sy1 <= sy0) sy0 = std::min(sy0, texelH - 1), sy1 = sy0 + 1;
+  copy.source = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+  return true;
+}
+
+}  // namespace engine
