@@ -35,8 +35,11 @@ void AudioSource::StartVoice(Voice& voice, const AudioClip& c, bool looping) {
   if (group_ < 0) group_ = backend.OpenGroup();
   // Channels of sounds that ended go back to the group; forget them before a play may reuse one.
   if (main_.channel >= 0 && !backend.IsPlaying(main_.channel)) main_.channel = -1;
+  // A one-shot is over when the device says so or when its clip's time is up: the list stays as
+  // short as the sounds are, even where frames run faster than the device plays (headless).
+  const double now = world().time().unscaledTime;
   oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(),
-                                 [&](const Voice& v) { return !backend.IsPlaying(v.channel); }),
+                                 [&](const Voice& v) { return v.endsAt <= now || !backend.IsPlaying(v.channel); }),
                   oneShots_.end());
   const float v = Clamp01(volume) * voice.volumeScale * Gain();
   voice.channel = backend.Play(group_, c, looping, v, {gameObject().name(), &voice != &main_});
@@ -59,6 +62,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
   if (!oneShot || !isActiveAndEnabled()) return;
   Voice voice;
   voice.volumeScale = std::max(0.f, volumeScale);
+  voice.endsAt = world().time().unscaledTime + oneShot->length();
   StartVoice(voice, *oneShot, false);
   oneShots_.push_back(voice);
 }

@@ -55,6 +55,7 @@ class AudioSource : public Component {
     int channel = -1;
     float volumeScale = 1;
     float applied = -1;  // volume last handed to the backend
+    double endsAt = 0;   // unscaled seconds: a one-shot is over by then, whatever the device says
   };
   float Gain() const;
   void StartVoice(Voice& voice, const AudioClip& c, bool looping);
