@@ -44,7 +44,8 @@ void EngineFrame(benchmark::State& state) {
 BENCHMARK(EngineFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 // The same work without the engine: advance, ping-pong, curve, interpolate, write the transform.
-// Each item has its curve of its own, held inline as a tween holds its two-key curve.
+// Each item has its curve of its own, held inline as a tween holds its two-key curve, and blends
+// as the tween does (the weight clamped, ends exact), so that both write the same positions.
 void HandWrittenLoop(benchmark::State& state) {
   engine::World world;  // only to own the transforms
   struct Item {
@@ -64,12 +65,12 @@ void HandWrittenLoop(benchmark::State& state) {
     for (Item& it : items) {
       it.value = engine::Clamp(it.value + kFrame / it.playbackTime, 0, 1);
       const float w = it.curve.Evaluate(it.value);
-      const engine::Vec3 a = it.backward ? it.to : it.from, b = it.backward ? it.from : it.to;
-      it.transform->SetLocalPosition(a + (b - a) * w);
+      const auto direction = it.backward ? quibbo::PlaybackDirection::BACKWARD : quibbo::PlaybackDirection::FORWARD;
+      it.transform->SetLocalPosition(quibbo::Interpolate(it.from, it.to, w, direction, quibbo::Clamping::Clamped));
       if (it.value >= 1) {
+        it.transform->SetLocalPosition(it.backward ? it.from : it.to);
         it.backward = !it.backward;
         it.value = 0;
-        it.transform->SetLocalPosition(b);
       }
     }
     benchmark::ClobberMemory();

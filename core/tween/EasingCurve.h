@@ -27,7 +27,7 @@ struct EasingCurve {
 
 // The cubic between two keys, for a.time < t < b.time. Inline: the tweens' frame step reads a
 // curve once a frame each.
-inline float Hermite(const Keyframe& a, const Keyframe& b, float t) {
+[[gnu::always_inline]] inline float Hermite(const Keyframe& a, const Keyframe& b, float t) {
   const float dt = b.time - a.time;
   if (dt <= 0) return b.value;
   const float s = (t - a.time) / dt;
@@ -46,7 +46,7 @@ struct InlineCurve {
 
   static InlineCurve Of(const EasingCurve& curve);
   bool fits() const { return count != kTooLong; }
-  float Evaluate(float t) const {
+  [[gnu::always_inline]] float Evaluate(float t) const {
     if (count == 0) return 0;
     if (count == 1 || t <= first.time) return first.value;
     if (t >= last.time) return last.value;

@@ -8,11 +8,6 @@ namespace quibbo {
 
 void PositionTween::OnInitialized() { rect = gameObject().GetComponent<engine::RectTransform>(); }
 
-void PositionTween::SetPosition(engine::Vec3 p) {
-  if (auto* r = rect.Get()) r->SetAnchoredPosition(p.xy());
-  else if (local) FrameTransform().SetLocalPosition(p);
-  else FrameTransform().SetPosition(p);
-}
 
 void PositionTween::FromCurrentPosition() {
   if (auto* r = rect.Get()) from = engine::Vec3(r->anchoredPosition(), 0);
@@ -21,8 +16,8 @@ void PositionTween::FromCurrentPosition() {
 
 void PositionTween::AtProgress(float progress, PlaybackDirection direction) { Write(PassWeight(progress), direction); }
 
-void PositionTween::Update() {
-  if (float weight; AdvancePlain(weight)) Write(weight, playbackDirection);
+std::size_t PositionTween::UpdateRun(const std::vector<engine::Component*>& list, std::size_t index) {
+  return StepRun<PositionTween>(list, index);
 }
 
 void PositionTween::OnReset() { transform().SetLocalPosition(from); }

@@ -16,7 +16,11 @@ class PositionTween final : public TweenBase {
   engine::Vec3 _value{};
   engine::Ref<engine::RectTransform> rect;  // found at initialization
 
-  void SetPosition(engine::Vec3 position);
+  [[gnu::always_inline]] void SetPosition(engine::Vec3 position) {
+    if (auto* r = rect.Get()) r->SetAnchoredPosition(position.xy());
+    else if (local) FrameTransform().SetLocalPosition(position);
+    else FrameTransform().SetPosition(position);
+  }
   // `from` <- where the object is now: (x, y, 0) of the anchored position, or the local position.
   void FromCurrentPosition();
 
@@ -25,10 +29,14 @@ class PositionTween final : public TweenBase {
   void OnReset() override;
   void OnInitialized() override;
   // Most frames are written here without the general step (TweenBase::AdvancePlain).
-  void Update() override;
+  [[gnu::always_inline]] void Update() override {
+    if (float weight; AdvancePlain(weight)) Write(weight, playbackDirection);
+  }
+  // Neighbours in the update list step in one loop (engine::Component::StepRun).
+  static std::size_t UpdateRun(const std::vector<engine::Component*>& list, std::size_t index);
 
  private:
-  void Write(float weight, PlaybackDirection direction) {
+  [[gnu::always_inline]] void Write(float weight, PlaybackDirection direction) {
     _value = Interpolate(from, to, weight, direction, Clamping::Clamped);
     SetPosition(_value);
   }

@@ -93,7 +93,7 @@ class TweenBase : public RoutinesBase {
   // and gives the curve's weight for it; any other frame is made here as Update makes it, and the
   // result is false. The same events, writes and numbers either way, with fewer calls and none of
   // the event machinery on the frames where most tweens spend their time.
-  bool AdvancePlain(float& weight) {
+  [[gnu::always_inline]] bool AdvancePlain(float& weight) {
     if (!isPlaying) return false;
     StepValue();
     // What Progress would do for such a frame: no events to deliver, the kind's write, no repeat.
@@ -108,7 +108,7 @@ class TweenBase : public RoutinesBase {
   }
   // transform(), kept from frame to frame: the frame step writes it without going through the
   // object. Only a replacement frees a transform before its object (and this tween) goes.
-  engine::Transform& FrameTransform() {
+  [[gnu::always_inline]] engine::Transform& FrameTransform() {
     return transform_ && replacementsSeen_ == *replacements_ ? *transform_ : TakeTransform();
   }
 
@@ -126,7 +126,7 @@ class TweenBase : public RoutinesBase {
  private:
   void Play(PlaybackDirection direction, bool resetValue);
   // `value` moved on by one frame.
-  void StepValue() {
+  [[gnu::always_inline]] void StepValue() {
     if (!time_) TakeWorld();
     const float dt = unscaledTime ? time_->unscaledDeltaTime : time_->deltaTime;
     // A zero duration is an infinite step; dividing would give NaN in a frame of zero length.
@@ -169,7 +169,7 @@ inline float LerpUnclamped(float a, float b, float t) { return (1 - t) * a + t *
 inline engine::Vec2 LerpUnclamped(engine::Vec2 a, engine::Vec2 b, float t) {
   return {LerpUnclamped(a.x, b.x, t), LerpUnclamped(a.y, b.y, t)};
 }
-inline engine::Vec3 LerpUnclamped(engine::Vec3 a, engine::Vec3 b, float t) {
+[[gnu::always_inline]] inline engine::Vec3 LerpUnclamped(engine::Vec3 a, engine::Vec3 b, float t) {
   return {LerpUnclamped(a.x, b.x, t), LerpUnclamped(a.y, b.y, t), LerpUnclamped(a.z, b.z, t)};
 }
 inline engine::Color LerpUnclamped(engine::Color a, engine::Color b, float t) {
@@ -177,7 +177,7 @@ inline engine::Color LerpUnclamped(engine::Color a, engine::Color b, float t) {
 }
 
 template <class V>
-V Interpolate(V from, V to, float weight, PlaybackDirection direction, Clamping clamping) {
+[[gnu::always_inline]] inline V Interpolate(V from, V to, float weight, PlaybackDirection direction, Clamping clamping) {
   if (clamping == Clamping::Clamped) weight = engine::Clamp01(weight);
   return direction == PlaybackDirection::BACKWARD ? LerpUnclamped(to, from, weight) : LerpUnclamped(from, to, weight);
 }

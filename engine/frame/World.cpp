@@ -96,6 +96,21 @@ void World::CallEach(int list, F call) {
     if (Component* c = items[i]; c && c->started_) call(c);
 }
 
+void World::RunUpdates() {
+  // As CallEach, except that a kind with a run step takes its run of neighbours in one call.
+  const auto& items = lists_[1].items;
+  for (std::size_t i = 0; i < items.size();) {
+    Component* c = items[i];
+    if (c && c->updateRun_) {
+      const std::size_t next = c->updateRun_(items, i);
+      i = next > i ? next : i + 1;
+      continue;
+    }
+    if (c && c->started_) c->Update();
+    ++i;
+  }
+}
+
 std::uint32_t World::HierarchyOrder(const GameObject& g) {
   if (numberedVersion_ != hierarchyVersion_) NumberHierarchy();
   return g.hierarchyOrder_;
@@ -164,7 +179,7 @@ void World::Step(float realDeltaSeconds) {
     RunStarts();
   }
   // 6. update
-  CallEach(1, [](Component* c) { c->Update(); });
+  RunUpdates();
   // 7. routines
   routineTable_.ResumeFrame();
   // 8. late update

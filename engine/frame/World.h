@@ -189,6 +189,7 @@ class World {
   std::uint64_t transformReplacements_ = 0;
   template <class F>
   void CallEach(int list, F call);
+  void RunUpdates();
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<Object>> pendingDestroy_;
   struct Timed { Ref<Object> target; double at; };

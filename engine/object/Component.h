@@ -3,8 +3,10 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
@@ -75,6 +77,39 @@ class Component : public Object {
   }
   void SetCallbacks(std::uint8_t mask) { callbacks_ = mask; }
 
+  // A kind may step a run of its components that stand next to each other in the update list in
+  // one loop of its own, instead of one virtual Update each: it declares
+  //   static std::size_t UpdateRun(const std::vector<Component*>& list, std::size_t index);
+  // defined as StepRun<Kind>(list, index). The order is the list's; nothing moves.
+  using UpdateRunFn = std::size_t (*)(const std::vector<Component*>& list, std::size_t index);
+  // The frame callbacks and the run step of type T, for whoever creates a T.
+  template <class T>
+  void TakeFrameCallbacksOf() {
+    callbacks_ = CallbacksOf<T>();
+    if constexpr (requires { &T::UpdateRun; }) updateRun_ = &T::UpdateRun;
+  }
+  UpdateRunFn updateRun() const { return updateRun_; }
+
+ protected:
+  // The loop of an UpdateRun: T's Update, called directly (inlined where T defines it in its
+  // header), for each started component from `index` on, skipping the places of those that left,
+  // up to the first component of another kind; the result is that place. The list is read anew at
+  // every step: an Update that makes callbacks may enable more (the list grows) or disable some.
+  // T must be final, or a subclass's own Update would be skipped.
+  template <class T>
+  static std::size_t StepRun(const std::vector<Component*>& list, std::size_t index) {
+    static_assert(std::is_final_v<T>, "a kind that steps in runs must be final");
+    for (; index < list.size(); ++index) {
+      Component* c = list[index];
+      if (!c) continue;
+      if (c->updateRun_ != &T::UpdateRun) break;
+      if (c->started_) static_cast<T*>(c)->T::Update();
+    }
+    return index;
+  }
+
+ public:
+
  private:
   friend class GameObject;
   friend class World;
@@ -84,13 +119,14 @@ class Component : public Object {
   // The owner's transform, kept here as well: drawing asks every renderer for it every frame,
   // and going through the object costs a cache miss each time once there are thousands.
   Transform* transform_ = nullptr;
-  const TypeInfo* typeInfo_ = nullptr;
+  UpdateRunFn updateRun_ = nullptr;  // next to started_: the update step reads both of every component
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;           // between OnEnable and OnDisable
   bool destroyed_ = false;      // OnDestroy has run
   std::uint8_t callbacks_ = kAllCallbacks;
+  const TypeInfo* typeInfo_ = nullptr;
   std::ptrdiff_t slots_[3] = {-1, -1, -1};  // in the frame loop's fixed, update and late lists
   // The renderer registry's: what this component draws as, worked out the first time it goes
   // live, and its place in the registry's list while live.

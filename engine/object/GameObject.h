@@ -39,7 +39,7 @@ class GameObject final : public Object {
   template <class T>
   T* AddComponent() {
     auto owned = std::make_unique<T>();
-    owned->SetCallbacks(Component::CallbacksOf<T>());
+    owned->template TakeFrameCallbacksOf<T>();
     T* raw = owned.get();
     Attach(std::move(owned));
     return raw;

@@ -118,7 +118,7 @@ class TypeRegistry {
     if constexpr (!std::is_abstract_v<T>)
       info.create = [] {
         auto made = std::unique_ptr<engine::Component>(new T());
-        made->SetCallbacks(engine::Component::CallbacksOf<T>());
+        made->template TakeFrameCallbacksOf<T>();
         return made;
       };
     info.findOn = [](const GameObject& g) -> engine::Component* { return g.GetComponent<T>(); };

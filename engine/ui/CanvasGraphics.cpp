@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 
 void Walk(const GameObject& g, GroupState above, std::vector<GraphicEntry>& out, bool isRoot) {
-  if (!g.activeInHierarchy()) return;
+  // Below an active parent an object is active by its own flag: asking up the chain at every
+  // object made the walk grow with depth times size.
+  if (isRoot ? !g.activeInHierarchy() : !g.activeSelf()) return;
   if (!isRoot)
     if (const auto* nested = g.GetComponent<Canvas>(); nested && !nested->enabled()) return;
   const GroupState here = above.Under(g.GetComponent<CanvasGroup>());

@@ -41,8 +41,11 @@ void CanvasLayout::Update(RectTransform& root) {
   Pass(root.gameObject(), this);
 }
 
-void CanvasLayout::Pass(GameObject& g, CanvasLayout* watch) {
-  if (!g.activeInHierarchy()) return;
+void CanvasLayout::Pass(GameObject& root, CanvasLayout* watch) {
+  if (root.activeInHierarchy()) PassBelow(root, watch);
+}
+
+void CanvasLayout::PassBelow(GameObject& g, CanvasLayout* watch) {
   auto* f = g.GetComponent<ContentSizeFitter>();
   auto* l = g.GetComponent<LayoutGroup>();
   const bool fits = f && f->enabled(), groups = l && l->enabled();
@@ -58,7 +61,9 @@ void CanvasLayout::Pass(GameObject& g, CanvasLayout* watch) {
   }
   if (fits) f->SetLayout();
   if (groups) l->SetLayout();
-  for (Transform* c : g.transform().children()) Pass(c->gameObject(), watch);
+  // Below an active object, a child is active by its own flag.
+  for (Transform* c : g.transform().children())
+    if (c->gameObject().activeSelf()) PassBelow(c->gameObject(), watch);
 }
 
 void CanvasLayout::Watch(Component& source) {

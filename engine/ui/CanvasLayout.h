@@ -29,6 +29,7 @@ class CanvasLayout {
   static void Pass(GameObject& root, CanvasLayout* watch);
 
  private:
+  static void PassBelow(GameObject& g, CanvasLayout* watch);
   bool WatchedChanged() const;
   void Watch(Component& source);
   // What the size of `g` as a layout sees it comes from: its layout element, group and graphics.

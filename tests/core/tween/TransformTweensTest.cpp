@@ -1,10 +1,12 @@
 // The kinds that drive transforms: rotation's stored angles, the curved path and its backward
 // pass, clamped against unclamped overshoot, squash and stretch, value tweens, random floaters,
-// and the position tween's own frame step against the general one.
+// the position tween's own frame step against the general one, and neighbours stepped as a run
+// against the same tweens stepped one at a time.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -295,6 +297,145 @@ TEST(PositionTweenFrame, WritesWhatTheGeneralStepWrites) {
       EXPECT_EQ(tweens[0]->playbackDirection, tweens[1]->playbackDirection) << where;
     }
     EXPECT_NE(tweens[0]->transform().localPosition().x, 1.f) << row.what << ": it moved at all";
+  }
+}
+
+
+// A run of position tweens standing next to each other in the update list steps in one loop; the
+// same tweens kept apart (a component of another kind after each) step one at a time. Both worlds
+// must write the same, in the same order, whatever the callbacks inside the run do to it.
+struct Spacer final : engine::Component {
+  void Update() override {}
+};
+
+struct RunScene {
+  test::TestWorld w;
+  bool apart;
+  std::vector<engine::Ref<quibbo::PositionTween>> tweens;
+  std::ostringstream log;
+
+  explicit RunScene(bool keepApart) : apart(keepApart) { log << std::hexfloat; }
+
+  quibbo::PositionTween* Add(int i) {
+    engine::GameObject* g = w.Make("t" + std::to_string(i));
+    auto* t = g->AddComponent<quibbo::PositionTween>();
+    if (apart) g->AddComponent<Spacer>();
+    t->from = {float(i), 0, 0};
+    t->to = {float(i), 3, -1};
+    t->playbackTime = 0.25f + 0.1f * float(i % 4);
+    t->repeat = i % 3 == 2 ? RepeatType::ZERO_TO_ONE : RepeatType::PING_PONG;
+    t->PlayForward(true);
+    tweens.emplace_back(t);
+    return t;
+  }
+  quibbo::PositionTween& T(int i) { return *tweens[static_cast<std::size_t>(i)]; }
+  void Record(const char* who) {
+    log << who << ':';
+    for (const auto& ref : tweens) {
+      if (const auto* t = ref.Get()) {
+        const engine::Vec3 p = t->transform().localPosition();
+        log << ' ' << p.x << ',' << p.y << ',' << p.z << ' ' << t->value << (t->isPlaying ? '+' : '-')
+            << static_cast<int>(t->playbackDirection);
+      } else {
+        log << " gone";
+      }
+    }
+    log << '\n';
+  }
+};
+
+// Another kind inside the list: it breaks a run, looks at the tweens, and may act on them.
+struct RunProbe final : engine::Component {
+  RunScene* scene = nullptr;
+  std::function<void(RunScene&, int frame)> act;
+  void Update() override {
+    scene->Record("probe");
+    act(*scene, scene->w->time().frameCount);
+  }
+};
+
+TEST(PositionTweenRuns, StepAsTheSameTweensOneAtATime) {
+  struct Row {
+    const char* what;
+    // Inside the first tween's progress callback (before its neighbours step), by frame.
+    std::function<void(RunScene&, int frame)> inside;
+    // From the probe, a component of another kind between the third and the fourth tween.
+    std::function<void(RunScene&, int frame)> probe = [](RunScene&, int) {};
+    // After the frame, in both worlds.
+    std::function<void(RunScene&, int frame)> after = [](RunScene&, int) {};
+  };
+  const auto none = [](RunScene&, int) {};
+  const Row rows[] = {
+      {"a later neighbour disabled, then enabled", [](RunScene& s, int f) {
+         if (f == 3) s.T(1).SetEnabled(false);
+         if (f == 6) s.T(1).SetEnabled(true);
+       }},
+      {"a later neighbour's object switched off, then on", [](RunScene& s, int f) {
+         if (f == 2) s.T(2).gameObject().SetActive(false);
+         if (f == 5) s.T(2).gameObject().SetActive(true);
+       }},
+      {"neighbours destroyed", [](RunScene& s, int f) {
+         if (f == 3) s.w->Destroy(&s.T(1));
+         if (f == 4) s.w->Destroy(&s.T(5).gameObject());
+       }},
+      {"tweens added, then stepping in a run of their own", [](RunScene& s, int f) {
+         if (f == 2) {
+           s.Add(6);
+           s.Add(7);
+         }
+       }, none, [](RunScene& s, int f) {
+         if (f == 2) {
+           EXPECT_EQ(s.T(7).value, 0) << "a tween added in a frame waits for its Start";
+         }
+       }},
+      {"neighbours stopped and played", [](RunScene& s, int f) {
+         if (f == 2) s.T(1).StopTween(false);
+         if (f == 4) s.T(1).PlayBackward(false);
+         if (f == 5) s.T(2).PlayForward(true);
+         if (f == 6) s.T(4).StopTween(true);
+       }},
+      {"fields changed: unscaled time, pass length, progress, direction", [](RunScene& s, int f) {
+         if (f == 2) s.T(1).unscaledTime = true;
+         if (f == 3) s.T(2).playbackTime = 0.05f;
+         if (f == 4) s.T(4).value = 0.9f;
+         if (f == 5) s.T(5).playbackDirection = PlaybackDirection::BACKWARD;
+         if (f == 6) s.w->time().timeScale = 2;
+       }},
+      {"a listener added to a neighbour, then cleared", [](RunScene& s, int f) {
+         if (f == 2) s.T(2)._onProgress.Add([&s](float) { s.log << "t2 heard\n"; });
+         if (f == 5) s.T(2)._onProgress.Clear();
+       }},
+      {"acted on from another kind between runs", none, [](RunScene& s, int f) {
+         if (f == 2) s.T(1).value = 0.5f;   // already stepped this frame
+         if (f == 3) s.T(3).SetEnabled(false);  // right after the probe
+         if (f == 4) s.T(3).SetEnabled(true);
+         if (f == 5) s.Add(8);
+       }},
+  };
+  for (const Row& row : rows) {
+    std::string logs[2];
+    for (bool apart : {false, true}) {
+      RunScene s(apart);
+      s.w->time().timeScale = 0.5f;
+      for (int i = 0; i < 3; ++i) s.Add(i);
+      auto* probe = s.w.Make("probe")->AddComponent<RunProbe>();
+      probe->scene = &s;
+      probe->act = row.probe;
+      s.Add(3);
+      s.w.Make("turner")->AddComponent<quibbo::RotationTween>()->PlayForward(true);
+      for (int i = 4; i < 6; ++i) s.Add(i);
+      s.T(0)._onProgress.Add([&s, &row](float) {
+        s.Record("first");
+        row.inside(s, s.w->time().frameCount);
+      });
+      for (int frame = 0; frame < 10; ++frame) {
+        s.w.Step(1, 0.1f);
+        s.Record("frame");
+        row.after(s, s.w->time().frameCount);
+      }
+      logs[apart] = s.log.str();
+    }
+    EXPECT_EQ(logs[0], logs[1]) << row.what;
   }
 }
 
