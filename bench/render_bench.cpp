@@ -255,7 +255,9 @@ void Replay(SDL_Renderer* r, const std::vector<engine::DeviceCall>& calls) {
       case engine::DeviceCall::Kind::Rect:
         SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
         SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        if (!c.blend) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(r, c.texture, &c.source, &c.target);
+        if (!c.blend) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(c.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(c.texture, 255);
         break;
