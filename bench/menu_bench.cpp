@@ -28,6 +28,7 @@ struct Menu {
     quibbo::SetUpWorld(*world);
     std::string error;
     device = engine::RenderDevice::CreateHeadless(1920, 1080, error);
+    device->WatchSdlCalls({bench::PauseCounting, bench::ResumeCounting});  // counted as the other benches count
     renderer = std::make_unique<engine::FrameRenderer>(*device);
     world->input().SetScreenSize(device->outputSize());
     world->scenes().LoadSceneNow("MainMenu");

@@ -130,10 +130,11 @@ void EngineDrawListOnly(benchmark::State& state) {
 BENCHMARK(EngineDrawListOnly)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 // The same frame by hand: the sprites from their positions as SDL's software renderer draws
-// upright pictures fastest, one SDL_RenderCopy each (the engine copies them too, see
-// engine/render/RectCopy.h), covering the pixels the engine's copies cover; the lines and text
-// as the engine made their triangles once, one SDL_RenderGeometry call per texture, blended as
-// the engine blends (plain-colour triangles too, which SDL would otherwise copy opaque).
+// upright pictures fastest, one SDL_RenderCopy each, unblended as they are opaque (the engine
+// copies them so too, see engine/render/RectCopy.h), covering the pixels the engine's copies
+// cover; the lines and text as the engine made their triangles once, one SDL_RenderGeometry
+// call per texture, blended as the engine blends (plain-colour triangles too, which SDL would
+// otherwise copy opaque).
 void HandWrittenFrame(benchmark::State& state) {
   Sprites s(kSprites * static_cast<int>(state.range(0)));
   engine::DrawList reference;
@@ -148,12 +149,14 @@ void HandWrittenFrame(benchmark::State& state) {
     SDL_RenderClear(r);
     for (int t = 0; t < kTextures; ++t) {
       SDL_Texture* texture = s.device->Bind(s.textures[static_cast<std::size_t>(t)].get());
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);  // the flat pictures are opaque
       for (int i = t; i < s.count; i += kTextures) {
         const float cx = kWidth / 2.f + SpriteAt(i).x * k, cy = kHeight / 2.f - SpriteAt(i).y * k, h = half * k;
         const int x0 = static_cast<int>(std::floor(cx - h)), y0 = static_cast<int>(std::floor(cy - h));
         const SDL_Rect to{x0, y0, static_cast<int>(std::floor(cx + h)) - x0, static_cast<int>(std::floor(cy + h)) - y0};
         SDL_RenderCopy(r, texture, nullptr, &to);
       }
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     for (std::size_t b = kTextures; b < batches.size(); ++b)
       SDL_RenderGeometry(r, s.device->Bind(batches[b].texture), reference.vertices().data(),
@@ -255,7 +258,9 @@ void Replay(SDL_Renderer* r, const std::vector<engine::DeviceCall>& calls) {
       case engine::DeviceCall::Kind::Rect:
         SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
         SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        if (!c.blend) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(r, c.texture, &c.source, &c.target);
+        if (!c.blend) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(c.texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(c.texture, 255);
         break;

@@ -113,6 +113,20 @@ void RenderDevice::ResizeHeadless(int width, int height) {
   Started();
 }
 
+namespace {
+
+// Every pixel's alpha full (most pictures stop at their first corner).
+bool Opaque(const SDL_Surface& s) {
+  for (int y = 0; y < s.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + static_cast<std::ptrdiff_t>(y) * s.pitch);
+    for (int x = 0; x < s.w; ++x)
+      if ((row[x] >> 24) != 0xff) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 SDL_Texture* RenderDevice::Upload(const Texture& t, Entry& e) {
   SDL_Surface* s = t.surface();
   const bool target = t.isRenderTarget();
@@ -142,16 +156,22 @@ SDL_Texture* RenderDevice::Upload(const Texture& t, Entry& e) {
   }
   SDL_SetTextureScaleMode(e.texture, t.filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   if (!target) SDL_UpdateTexture(e.texture, nullptr, s->pixels, s->pitch);
+  e.opaque = !target && Opaque(*s);
   e.version = t.version();
   return e.texture;
 }
 
 SDL_Texture* RenderDevice::Bind(const Texture* texture, bool silhouette) {
+  Entry* e = BindEntry(texture, silhouette);
+  return e ? e->texture : nullptr;
+}
+
+RenderDevice::Entry* RenderDevice::BindEntry(const Texture* texture, bool silhouette) {
   if (!texture) return nullptr;
   const Texture* t = silhouette ? texture->Silhouette().get() : texture;
   Entry& e = Used(*t, *texture);
-  if (!e.texture || e.version != t->version()) return Upload(*t, e);
-  return e.texture;
+  if (!e.texture || e.version != t->version()) Upload(*t, e);
+  return &e;
 }
 
 RenderDevice::Entry& RenderDevice::Used(const Texture& drawn, const Texture& source) {
@@ -242,18 +262,19 @@ void RenderDevice::Submit(const DrawList& list) {
       if (b.texture) Used(*b.texture, *b.texture);
       continue;
     }
-    SDL_Texture* tex = Bind(b.texture, b.silhouette);
-    if (software_ && tex) {
-      DrawSoftware(tex, v, vertexCount, idx, b.indexCount);
+    const Entry* e = BindEntry(b.texture, b.silhouette);
+    if (software_ && e && e->texture) {
+      DrawSoftware(*e, v, vertexCount, idx, b.indexCount);
     } else {
-      Triangles(tex, v, vertexCount, idx, b.indexCount);
+      Triangles(e ? e->texture : nullptr, v, vertexCount, idx, b.indexCount);
     }
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(b.indexCount / 3);
   }
 }
 
-void RenderDevice::DrawSoftware(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, const int* idx, std::size_t count) {
+void RenderDevice::DrawSoftware(const Entry& e, const SDL_Vertex* v, int vertexCount, const int* idx, std::size_t count) {
+  SDL_Texture* tex = e.texture;
   int w = 0, h = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
   RectCopy copy;
@@ -264,7 +285,7 @@ void RenderDevice::DrawSoftware(SDL_Texture* tex, const SDL_Vertex* v, int verte
       continue;
     }
     Triangles(tex, v, vertexCount, idx + run, i - run);
-    Copy(tex, copy);
+    Copy(e, copy);
     i += 6;
     run = i;
   }
@@ -283,10 +304,15 @@ void RenderDevice::Triangles(SDL_Texture* tex, const SDL_Vertex* v, int vertexCo
   }
 }
 
-void RenderDevice::Copy(SDL_Texture* tex, const RectCopy& c) {
+void RenderDevice::Copy(const Entry& e, const RectCopy& c) {
   if (c.target.w <= 0 || c.target.h <= 0 || c.color.a == 0) return;
+  SDL_Texture* tex = e.texture;
+  // An opaque picture at full alpha covers what is under it: blending would give the same
+  // pixels, after SDL scaled it into a surface of its own to blend from.
+  const bool blend = !(e.opaque && c.color.a == 255);
   SDL_SetTextureColorMod(tex, c.color.r, c.color.g, c.color.b);
   SDL_SetTextureAlphaMod(tex, c.color.a);
+  if (!blend) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
   {
     const SdlCall call(watch_);
     SDL_RenderCopy(renderer_, tex, &c.source, &c.target);
@@ -296,7 +322,9 @@ void RenderDevice::Copy(SDL_Texture* tex, const RectCopy& c) {
     call.color = c.color;
     call.source = c.source;
     call.target = c.target;
+    call.blend = blend;
   }
+  if (!blend) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
 }

@@ -43,8 +43,8 @@ struct DeviceCall {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   Uint8 alpha = 255;               // Copy
-  bool blend = true;               // Copy
-  SDL_Rect source{}, target{};     // Rect: texels copied, blended, to target pixels
+  bool blend = true;               // Copy, Rect
+  SDL_Rect source{}, target{};     // Rect: texels copied to target pixels (blended by `blend`)
 };
 
 class RenderDevice {
@@ -112,16 +112,19 @@ class RenderDevice {
     int w = 0, h = 0;
     std::uint64_t lastFrame = 0;
     bool target = false;
+    bool opaque = false;  // every pixel's alpha is full: a copy need not blend
   };
   SDL_Texture* Upload(const Texture& t, Entry& e);
+  // Bind's entry (null for null): the device copy, uploaded as needed.
+  Entry* BindEntry(const Texture* texture, bool silhouette);
   // The cache entry of `drawn` (a texture or its silhouette), marked as used this frame, so that
   // `source` may re-rasterise at the frame's end.
   Entry& Used(const Texture& drawn, const Texture& source);
   // A batch on SDL's software renderer: upright rectangles of one colour as copies of pixels
   // (engine/render/RectCopy.h), the rest as triangles, in their order.
-  void DrawSoftware(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, const int* idx, std::size_t count);
+  void DrawSoftware(const Entry& e, const SDL_Vertex* v, int vertexCount, const int* idx, std::size_t count);
   void Triangles(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, const int* idx, std::size_t count);
-  void Copy(SDL_Texture* tex, const RectCopy& copy);
+  void Copy(const Entry& e, const RectCopy& copy);
   void Started();
   bool NeedsCutting(const SDL_Vertex* v, const int* idx, std::size_t count, Vec2 size) const;
   void Cut(const SDL_Vertex* v, const int* idx, std::size_t count, Vec2 size);

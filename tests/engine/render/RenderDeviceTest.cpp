@@ -135,6 +135,38 @@ TEST_F(RenderDeviceFrame, ACopiedPictureCoversThePixelsItsTrianglesWould) {
   }
 }
 
+// A copy of an opaque picture at full alpha replaces what is under it without blending; a
+// picture with one transparent pixel, or an opaque one faded, still blends.
+TEST_F(RenderDeviceFrame, OnlyOpaquePicturesAtFullAlphaAreCopiedWithoutBlending) {
+  Make(100, 50);
+  auto red = Flat(255, 0, 0);
+  auto blue = Flat(0, 0, 255, 255, 10, 10);
+  auto holed = Flat(0, 0, 255, 255, 10, 10);
+  SDL_Surface* pixels = holed->surface();
+  static_cast<Uint32*>(pixels->pixels)[5 * (pixels->pitch / 4) + 5] = SDL_MapRGBA(pixels->format, 0, 0, 255, 0);
+  const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  auto quad = [&](engine::DrawList& list, const engine::Texture* t, Vec2 p0, Vec2 p1, float alpha) {
+    list.SetTexture(t);
+    const Vec2 p[4] = {{p0.x, p1.y}, {p1.x, p1.y}, {p1.x, p0.y}, {p0.x, p0.y}};
+    const engine::Color c{1, 1, 1, alpha};
+    const engine::Color cs[4] = {c, c, c, c};
+    list.Quad(p, uv, cs);
+  };
+  engine::DrawList list;
+  quad(list, red.get(), {0, 0}, {100, 50}, 1);
+  quad(list, blue.get(), {0, 0}, {30, 30}, 1);      // opaque: blue
+  quad(list, blue.get(), {35, 0}, {65, 30}, 0.5f);  // faded: half red, half blue
+  quad(list, holed.get(), {70, 0}, {100, 30}, 1);   // the hole (pixel 5, 5 of 10, 3x) shows red
+  SDL_Surface* s = Draw(list);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(PixelAt(s, 15, 15).b, 255);
+  EXPECT_EQ(PixelAt(s, 15, 15).r, 0);
+  EXPECT_NEAR(PixelAt(s, 50, 15).r, 128, 2);
+  EXPECT_NEAR(PixelAt(s, 50, 15).b, 128, 2);
+  EXPECT_GT(PixelAt(s, 86, 16).r, 100) << "the transparent pixel let the red through";
+  EXPECT_EQ(PixelAt(s, 75, 5).b, 255);
+}
+
 // A batch whose every corner is transparent (a layer waiting to fade in) is left out; one with
 // any corner showing is drawn, the transparent pictures in it leaving the frame as it was.
 TEST_F(RenderDeviceFrame, TransparentPicturesLeaveTheFrameAsItWas) {
