@@ -25,6 +25,7 @@
 #include "games/feeding/FruitController.h"
 #include "games/feeding/MatchingAppMonsterController.h"
 #include "support/AllocationCounter.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -67,16 +68,9 @@ class Fingers {
   }
 
   engine::GameObject* Find(const std::string& path) {
-    const std::size_t slash = path.find('/');
-    const std::string root = path.substr(0, slash);
-    for (engine::Scene* scene : {&world->activeScene(), &world->persistentScene()})
-      for (engine::Transform* t : scene->roots())
-        if (t->gameObject().name() == root) {
-          if (slash == std::string::npos) return &t->gameObject();
-          if (engine::Transform* found = t->Find(path.substr(slash + 1))) return &found->gameObject();
-        }
-    ADD_FAILURE() << "no object " << path;
-    return nullptr;
+    engine::GameObject* g = test::FindByPath(*world, path);
+    if (!g) ADD_FAILURE() << "no object " << path;
+    return g;
   }
   Vec2 OnScreen(Vec3 at) { return engine::Camera::MainOf(*world)->WorldToScreenPoint(at).xy(); }
   Vec2 OnScreen(const std::string& path) {

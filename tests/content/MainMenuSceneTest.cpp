@@ -76,16 +76,9 @@ class MainMenuScene : public ::testing::Test {
   double Now() const { return world->time().unscaledTime; }
 
   engine::GameObject* Find(const std::string& path) {
-    const std::size_t slash = path.find('/');
-    const std::string root = path.substr(0, slash);
-    for (engine::Scene* scene : {&world->activeScene(), &world->persistentScene()})
-      for (engine::Transform* t : scene->roots())
-        if (t->gameObject().name() == root) {
-          if (slash == std::string::npos) return &t->gameObject();
-          if (engine::Transform* found = t->Find(path.substr(slash + 1))) return &found->gameObject();
-        }
-    ADD_FAILURE() << "no object " << path;
-    return nullptr;
+    engine::GameObject* g = test::FindByPath(*world, path);
+    if (!g) ADD_FAILURE() << "no object " << path;
+    return g;
   }
   Vec2 OnScreen(const std::string& path, Vec2 offset = {}) {
     const engine::Vec3 at = Find(path)->transform().position() + engine::Vec3{offset.x, offset.y, 0};

@@ -3,6 +3,9 @@
 
 #include <fstream>
 
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+
 namespace test {
 
 namespace {
@@ -24,6 +27,18 @@ engine::GameObject* TestWorld::Make(const std::string& name, engine::GameObject*
   engine::GameObject* g = world.CreateGameObject(name);
   if (parent) g->transform().SetParent(&parent->transform(), false);
   return g;
+}
+
+engine::GameObject* FindByPath(engine::World& world, const std::string& path) {
+  const std::size_t slash = path.find('/');
+  const std::string root = path.substr(0, slash);
+  for (engine::Scene* scene : {&world.activeScene(), &world.persistentScene()})
+    for (engine::Transform* t : scene->roots())
+      if (t->gameObject().name() == root) {
+        if (slash == std::string::npos) return &t->gameObject();
+        if (engine::Transform* found = t->Find(path.substr(slash + 1))) return &found->gameObject();
+      }
+  return nullptr;
 }
 
 void WriteFile(const std::filesystem::path& file, const std::string& text) {

@@ -25,6 +25,10 @@ class TestWorld {
   engine::World world;
 };
 
+// The object at `path` ("Root/Child/Grandchild") among the roots of the world's active and
+// persistent scenes, or null.
+engine::GameObject* FindByPath(engine::World& world, const std::string& path);
+
 // Writes `text` to `file`, making its folders (for tests that build a content folder).
 void WriteFile(const std::filesystem::path& file, const std::string& text);
 
