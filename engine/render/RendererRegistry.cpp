@@ -131,19 +131,27 @@ void RendererRegistry::Place(Entry& e) {
   e.placed = true;
 }
 
+namespace {
+
+// The first four cache lines of an object: renderers and transforms are a few lines long, and
+// what a frame reads of them lies throughout (a transform's matrix at its end).
+void PrefetchLines(const void* object) {
+  for (int line = 0; line < 4; ++line) __builtin_prefetch(static_cast<const char*>(object) + 64 * line);
+}
+
+}  // namespace
+
 void RendererRegistry::PrefetchAhead(std::size_t i) const {
+  // Far ahead the renderer itself; nearer, once it has come, what it points to: its object, its
+  // transform, its content.
   constexpr std::size_t kFar = 8, kNear = 4;
   if (i + kFar < renderers_.size())
-    if (const Renderer* r = renderers_[i + kFar].renderer) {
-      __builtin_prefetch(r);
-      __builtin_prefetch(reinterpret_cast<const char*>(r) + 64);
-      __builtin_prefetch(reinterpret_cast<const char*>(r) + 128);
-    }
+    if (const Renderer* r = renderers_[i + kFar].renderer) PrefetchLines(r);
   if (i + kNear < renderers_.size())
     if (const Renderer* r = renderers_[i + kNear].renderer) {
-      const GameObject& g = r->gameObject();
-      __builtin_prefetch(&g);
-      __builtin_prefetch(&r->transform());
+      __builtin_prefetch(&r->gameObject());
+      PrefetchLines(&r->transform());
+      r->PrefetchContent();
     }
 }
 

@@ -28,6 +28,7 @@ class SpriteRenderer : public Renderer {
   bool HasContent() const override { return sprite != nullptr; }
   Bounds bounds() const override;
   void Draw(DrawList& list) const override;
+  void PrefetchContent() const override { __builtin_prefetch(sprite.get()); }
 
  private:
   friend void RegisterSpriteRenderer(TypeRegistry& r);
