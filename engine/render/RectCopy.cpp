@@ -38,17 +38,9 @@ int CornerOf(const SDL_Vertex& c, float x0, float x1, float y0, float y1) {
   return (x == x1 ? 1 : 0) | (y == y1 ? 2 : 0);
 }
 
-// The box around `n` corners, when they are of one colour and the box has a size.
-template <std::size_t n>
-bool BoxOfOneColour(const SDL_Vertex* const (&corners)[n], float& x0, float& x1, float& y0, float& y1) {
-  x0 = x1 = corners[0]->position.x;
-  y0 = y1 = corners[0]->position.y;
-  for (const SDL_Vertex* c : corners) {
-    if (!SameColor(c->color, corners[0]->color)) return false;
-    x0 = std::min(x0, c->position.x), x1 = std::max(x1, c->position.x);
-    y0 = std::min(y0, c->position.y), y1 = std::max(y1, c->position.y);
-  }
-  // (NaN and runaway sizes go as triangles, which cut them to the target.)
+// A box with a size, of coordinates SDL's copies take. (NaN and runaway sizes go as triangles,
+// which cut them to the target.)
+bool Usable(float x0, float x1, float y0, float y1) {
   return x1 > x0 && y1 > y0 && x0 > -1e7f && x1 < 1e7f && y0 > -1e7f && y1 < 1e7f;
 }
 
@@ -56,7 +48,14 @@ bool BoxOfOneColour(const SDL_Vertex* const (&corners)[n], float& x0, float& x1,
 bool CornersOfPair(const SDL_Vertex* v, const int* a, const int* b, const SDL_Vertex* at[4], float& x0, float& x1,
                    float& y0, float& y1) {
   const SDL_Vertex* corners[6] = {&v[a[0]], &v[a[1]], &v[a[2]], &v[b[0]], &v[b[1]], &v[b[2]]};
-  if (!BoxOfOneColour(corners, x0, x1, y0, y1)) return false;
+  x0 = x1 = corners[0]->position.x;
+  y0 = y1 = corners[0]->position.y;
+  for (const SDL_Vertex* c : corners) {
+    if (!SameColor(c->color, corners[0]->color)) return false;
+    x0 = std::min(x0, c->position.x), x1 = std::max(x1, c->position.x);
+    y0 = std::min(y0, c->position.y), y1 = std::max(y1, c->position.y);
+  }
+  if (!Usable(x0, x1, y0, y1)) return false;
   // Each triangle takes three corners and leaves one out; the two tile the rectangle exactly
   // when they leave out opposite corners.
   int missing[2] = {0, 0};
@@ -78,21 +77,26 @@ bool CornersOfPair(const SDL_Vertex* v, const int* a, const int* b, const SDL_Ve
   return (missing[0] ^ missing[1]) == 3;
 }
 
-// The same answer for two triangles sharing an edge by index, as a draw list's quads do
-// (a0 a1 a2, a0 a2 b2), with a third of the work: four vertices, each on its own corner, the
-// two not shared opposite.
+// The same answer for two triangles sharing their diagonal by index, as a draw list's quads do
+// (a0 a1 a2, a0 a2 b2), found straight from the four: a0 and a2 are opposite corners, and a1 and
+// b2 the other two, a1 level with a0 across or down.
 bool CornersOfQuad(const SDL_Vertex* v, const int* a, const int* b, const SDL_Vertex* at[4], float& x0, float& x1,
                    float& y0, float& y1) {
-  const SDL_Vertex* corners[4] = {&v[a[0]], &v[a[1]], &v[a[2]], &v[b[2]]};
-  if (!BoxOfOneColour(corners, x0, x1, y0, y1)) return false;
-  int seen = 0, k[4];
-  for (int i = 0; i < 4; ++i) {
-    k[i] = CornerOf(*corners[i], x0, x1, y0, y1);
-    if (k[i] < 0) return false;
-    seen |= 1 << k[i];
-    at[k[i]] = corners[i];
-  }
-  return seen == 15 && (k[1] ^ k[3]) == 3;
+  const SDL_Vertex &p0 = v[a[0]], &p1 = v[a[1]], &p2 = v[a[2]], &p3 = v[b[2]];
+  if (!SameColor(p1.color, p0.color) || !SameColor(p2.color, p0.color) || !SameColor(p3.color, p0.color)) return false;
+  const SDL_FPoint c0 = p0.position, c1 = p1.position, c2 = p2.position, c3 = p3.position;
+  const bool across = c1.y == c0.y && c1.x == c2.x && c3.x == c0.x && c3.y == c2.y;
+  const bool down = c1.x == c0.x && c1.y == c2.y && c3.y == c0.y && c3.x == c2.x;
+  if (!across && !down) return false;
+  x0 = std::min(c0.x, c2.x), x1 = std::max(c0.x, c2.x);
+  y0 = std::min(c0.y, c2.y), y1 = std::max(c0.y, c2.y);
+  if (!Usable(x0, x1, y0, y1)) return false;
+  const int k0 = (c0.x == x1 ? 1 : 0) | (c0.y == y1 ? 2 : 0), k1 = (c1.x == x1 ? 1 : 0) | (c1.y == y1 ? 2 : 0);
+  at[k0] = &p0;
+  at[k0 ^ 3] = &p2;
+  at[k1] = &p1;
+  at[k1 ^ 3] = &p3;
+  return true;
 }
 
 }  // namespace
