@@ -243,8 +243,10 @@ void Replay(SDL_Renderer* r, const std::vector<engine::DeviceCall>& calls) {
         SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
         SDL_RenderClear(r);
         break;
-      case engine::DeviceCall::Kind::Geometry:
+      case engine::DeviceCall::Kind::DrawBlend:
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        break;
+      case engine::DeviceCall::Kind::Geometry:
         SDL_RenderGeometry(r, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()), c.indices.data(),
                            static_cast<int>(c.indices.size()));
         break;
@@ -255,14 +257,14 @@ void Replay(SDL_Renderer* r, const std::vector<engine::DeviceCall>& calls) {
         SDL_SetTextureAlphaMod(c.texture, 255);
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         break;
+      case engine::DeviceCall::Kind::Modulate:
+        if (c.changes & engine::DeviceCall::kColor) SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+        if (c.changes & engine::DeviceCall::kAlpha) SDL_SetTextureAlphaMod(c.texture, c.color.a);
+        if (c.changes & engine::DeviceCall::kBlend)
+          SDL_SetTextureBlendMode(c.texture, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        break;
       case engine::DeviceCall::Kind::Rect:
-        SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
-        SDL_SetTextureAlphaMod(c.texture, c.color.a);
-        if (!c.blend) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(r, c.texture, &c.source, &c.target);
-        if (!c.blend) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(c.texture, 255);
         break;
     }
   }

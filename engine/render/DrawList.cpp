@@ -36,10 +36,16 @@ void DrawList::SetTexture(const Texture* texture, bool silhouette) {
   silhouette_ = silhouette;
 }
 
-std::uint32_t DrawList::Vertex(Vec2 position, Vec2 uv, Color color) {
-  const Vec2 p = mapping.Apply(position);
+SDL_Color DrawList::Packed(Color color) const {
   const Color c = color * tint;
-  vertices_.push_back({{p.x, p.y}, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}, SdlTexCoord(uv)});
+  return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+std::uint32_t DrawList::Vertex(Vec2 position, Vec2 uv, Color color) { return Vertex(position, uv, Packed(color)); }
+
+std::uint32_t DrawList::Vertex(Vec2 position, Vec2 uv, SDL_Color packed) {
+  const Vec2 p = mapping.Apply(position);
+  vertices_.push_back({{p.x, p.y}, packed, SdlTexCoord(uv)});
   return static_cast<std::uint32_t>(vertices_.size() - 1);
 }
 
@@ -55,8 +61,22 @@ void DrawList::Triangle(std::uint32_t i0, std::uint32_t i1, std::uint32_t i2) {
 void DrawList::Quad(const Vec2 p[4], const Vec2 uv[4], const Color c[4]) {
   const std::uint32_t a = Vertex(p[0], uv[0], c[0]), b = Vertex(p[1], uv[1], c[1]), d = Vertex(p[2], uv[2], c[2]),
                       e = Vertex(p[3], uv[3], c[3]);
-  Triangle(a, b, d);
-  Triangle(a, d, e);
+  QuadTriangles(a, b, d, e);
+}
+
+void DrawList::Quad(const Vec2 p[4], const Vec2 uv[4], Color color) {
+  const SDL_Color packed = Packed(color);
+  const std::uint32_t a = Vertex(p[0], uv[0], packed), b = Vertex(p[1], uv[1], packed), d = Vertex(p[2], uv[2], packed),
+                      e = Vertex(p[3], uv[3], packed);
+  QuadTriangles(a, b, d, e);
+}
+
+void DrawList::QuadTriangles(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+  Triangle(a, b, c);  // (the batch is settled by the first)
+  indices_.push_back(static_cast<int>(a));
+  indices_.push_back(static_cast<int>(c));
+  indices_.push_back(static_cast<int>(d));
+  batches_.back().indexCount += 3;
 }
 
 void DrawList::WrappedTriangle(const Vec2 p[3], const Vec2 uv[3], const Color c[3]) {

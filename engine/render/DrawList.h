@@ -54,6 +54,8 @@ class DrawList {
   void Triangle(std::uint32_t i0, std::uint32_t i1, std::uint32_t i2);
   // Four corners in order around the quad (bottom left, bottom right, top right, top left).
   void Quad(const Vec2 p[4], const Vec2 uv[4], const Color c[4]);
+  // The same quad all of one colour (most pictures), its colour made into bytes once.
+  void Quad(const Vec2 p[4], const Vec2 uv[4], Color color);
   // A triangle whose texture coordinates may leave 0..1: cut along whole-number u and v lines
   // so that every piece samples inside the texture — repeating it, as SDL2 cannot wrap.
   void WrappedTriangle(const Vec2 p[3], const Vec2 uv[3], const Color c[3]);
@@ -69,7 +71,10 @@ class DrawList {
   std::vector<DrawBatch> batches_;
   const Texture* texture_ = nullptr;
   bool silhouette_ = false;
-  ClipPolygon tile_[5];  // WrappedTriangle's cutting, kept so that a steady frame allocates nothing
+  ClipPolygon tile_[5];
+  SDL_Color Packed(Color color) const;  // tinted, in bytes
+  std::uint32_t Vertex(Vec2 position, Vec2 uv, SDL_Color packed);
+  void QuadTriangles(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);  // WrappedTriangle's cutting, kept so that a steady frame allocates nothing
 };
 
 }  // namespace engine

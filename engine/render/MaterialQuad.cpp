@@ -167,9 +167,8 @@ void DrawMaterialQuad(DrawList& list, const MaterialQuad& quad, const Material* 
     const float v0 = quad.flipY ? quad.uvMin.y : quad.uvMax.y, v1 = quad.flipY ? quad.uvMax.y : quad.uvMin.y;
     const Vec2 p[4] = {quad.origin, quad.origin + quad.axisX, quad.origin + quad.axisX + quad.axisY, quad.origin + quad.axisY};
     const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    const Color c[4] = {color, color, color, color};
     list.SetTexture(quad.texture);
-    list.Quad(p, uv, c);
+    list.Quad(p, uv, color);
     return;
   }
   thread_local Scratch scratch;

@@ -31,30 +31,40 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) {
   return x == y;
 }
 
-}  // namespace
+// Corner k of the rectangle x0..x1 × y0..y1 (bit 0 right, bit 1 bottom) that `c` sits on, or -1.
+int CornerOf(const SDL_Vertex& c, float x0, float x1, float y0, float y1) {
+  const float x = c.position.x, y = c.position.y;
+  if ((x != x0 && x != x1) || (y != y0 && y != y1)) return -1;
+  return (x == x1 ? 1 : 0) | (y == y1 ? 2 : 0);
+}
 
-bool FindRectCopy(const SDL_Vertex* v, const int* a, const int* b, int texelW, int texelH, Vec2 clip, RectCopy& copy) {
+// A box with a size, of coordinates SDL's copies take. (NaN and runaway sizes go as triangles,
+// which cut them to the target.)
+bool Usable(float x0, float x1, float y0, float y1) {
+  return x1 > x0 && y1 > y0 && x0 > -1e7f && x1 < 1e7f && y0 > -1e7f && y1 < 1e7f;
+}
+
+// The rectangle's bounds and its corners' vertices, when six corners of one colour tile it.
+bool CornersOfPair(const SDL_Vertex* v, const int* a, const int* b, const SDL_Vertex* at[4], float& x0, float& x1,
+                   float& y0, float& y1) {
   const SDL_Vertex* corners[6] = {&v[a[0]], &v[a[1]], &v[a[2]], &v[b[0]], &v[b[1]], &v[b[2]]};
-  float x0 = corners[0]->position.x, x1 = x0, y0 = corners[0]->position.y, y1 = y0;
+  x0 = x1 = corners[0]->position.x;
+  y0 = y1 = corners[0]->position.y;
   for (const SDL_Vertex* c : corners) {
     if (!SameColor(c->color, corners[0]->color)) return false;
     x0 = std::min(x0, c->position.x), x1 = std::max(x1, c->position.x);
     y0 = std::min(y0, c->position.y), y1 = std::max(y1, c->position.y);
   }
-  // (NaN and runaway sizes go as triangles, which cut them to the target.)
-  if (!(x1 > x0 && y1 > y0 && x0 > -1e7f && x1 < 1e7f && y0 > -1e7f && y1 < 1e7f)) return false;
-  // Corner k: bit 0 right, bit 1 bottom. Each triangle takes three corners and leaves one out;
-  // the two tile the rectangle exactly when they leave out opposite corners.
-  const SDL_Vertex* at[4] = {};
+  if (!Usable(x0, x1, y0, y1)) return false;
+  // Each triangle takes three corners and leaves one out; the two tile the rectangle exactly
+  // when they leave out opposite corners.
   int missing[2] = {0, 0};
   for (int t = 0; t < 2; ++t) {
     int seen = 0;
     for (int k = 0; k < 3; ++k) {
       const SDL_Vertex* c = corners[t * 3 + k];
-      const float x = c->position.x, y = c->position.y;
-      if ((x != x0 && x != x1) || (y != y0 && y != y1)) return false;
-      const int corner = (x == x1 ? 1 : 0) | (y == y1 ? 2 : 0);
-      if (seen & (1 << corner)) return false;
+      const int corner = CornerOf(*c, x0, x1, y0, y1);
+      if (corner < 0 || (seen & (1 << corner))) return false;
       seen |= 1 << corner;
       if (!at[corner]) {
         at[corner] = c;
@@ -64,7 +74,38 @@ bool FindRectCopy(const SDL_Vertex* v, const int* a, const int* b, int texelW, i
     }
     missing[t] = __builtin_ctz(~seen & 15);
   }
-  if ((missing[0] ^ missing[1]) != 3) return false;
+  return (missing[0] ^ missing[1]) == 3;
+}
+
+// The same answer for two triangles sharing their diagonal by index, as a draw list's quads do
+// (a0 a1 a2, a0 a2 b2), found straight from the four: a0 and a2 are opposite corners, and a1 and
+// b2 the other two, a1 level with a0 across or down.
+bool CornersOfQuad(const SDL_Vertex* v, const int* a, const int* b, const SDL_Vertex* at[4], float& x0, float& x1,
+                   float& y0, float& y1) {
+  const SDL_Vertex &p0 = v[a[0]], &p1 = v[a[1]], &p2 = v[a[2]], &p3 = v[b[2]];
+  if (!SameColor(p1.color, p0.color) || !SameColor(p2.color, p0.color) || !SameColor(p3.color, p0.color)) return false;
+  const SDL_FPoint c0 = p0.position, c1 = p1.position, c2 = p2.position, c3 = p3.position;
+  const bool across = c1.y == c0.y && c1.x == c2.x && c3.x == c0.x && c3.y == c2.y;
+  const bool down = c1.x == c0.x && c1.y == c2.y && c3.y == c0.y && c3.x == c2.x;
+  if (!across && !down) return false;
+  x0 = std::min(c0.x, c2.x), x1 = std::max(c0.x, c2.x);
+  y0 = std::min(c0.y, c2.y), y1 = std::max(c0.y, c2.y);
+  if (!Usable(x0, x1, y0, y1)) return false;
+  const int k0 = (c0.x == x1 ? 1 : 0) | (c0.y == y1 ? 2 : 0), k1 = (c1.x == x1 ? 1 : 0) | (c1.y == y1 ? 2 : 0);
+  at[k0] = &p0;
+  at[k0 ^ 3] = &p2;
+  at[k1] = &p1;
+  at[k1 ^ 3] = &p3;
+  return true;
+}
+
+}  // namespace
+
+bool FindRectCopy(const SDL_Vertex* v, const int* a, const int* b, int texelW, int texelH, Vec2 clip, RectCopy& copy) {
+  const SDL_Vertex* at[4] = {};
+  float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  const bool quad = a[0] == b[0] && a[2] == b[1];
+  if (!(quad ? CornersOfQuad(v, a, b, at, x0, x1, y0, y1) : CornersOfPair(v, a, b, at, x0, x1, y0, y1))) return false;
   // Upright in the texture too, and not mirrored (SDL's mirrored copies take another, slower way).
   const SDL_FPoint tl = at[0]->tex_coord, tr = at[1]->tex_coord, bl = at[2]->tex_coord, br = at[3]->tex_coord;
   if (tl.x != bl.x || tr.x != br.x || tl.y != tr.y || bl.y != br.y) return false;
@@ -79,7 +120,7 @@ bool FindRectCopy(const SDL_Vertex* v, const int* a, const int* b, int texelW, i
   if (px1 <= px0 || py1 <= py0) return false;
   const float cx0 = std::max(px0, 0.f), cx1 = std::min(px1, Floor(clip.x));
   const float cy0 = std::max(py0, 0.f), cy1 = std::min(py1, Floor(clip.y));
-  copy.color = corners[0]->color;
+  copy.color = at[0]->color;
   if (cx1 <= cx0 || cy1 <= cy0) {
     copy.target = copy.source = {};  // wholly outside: nothing to draw
     return true;

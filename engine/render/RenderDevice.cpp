@@ -251,6 +251,7 @@ bool Invisible(const SDL_Vertex* v, const int* idx, std::size_t count) {
 void RenderDevice::Submit(const DrawList& list) {
   // Untextured triangles blend by the renderer's draw mode, which starts as a plain copy.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (record_) Recorded(DeviceCall::Kind::DrawBlend, nullptr);
   const SDL_Vertex* v = list.vertices().data();
   const int vertexCount = static_cast<int>(list.vertices().size());
   for (const DrawBatch& b : list.batches()) {
@@ -278,17 +279,22 @@ void RenderDevice::DrawSoftware(const Entry& e, const SDL_Vertex* v, int vertexC
   int w = 0, h = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
   RectCopy copy;
+  Modulation told;  // at rest
   std::size_t run = 0;  // the triangles since the last copy, drawn as triangles before the next
   for (std::size_t i = 0; i + 6 <= count;) {
     if (!FindRectCopy(v, idx + i, idx + i + 3, w, h, targetSize_, copy)) {
       i += 3;
       continue;
     }
-    Triangles(tex, v, vertexCount, idx + run, i - run);
-    Copy(e, copy);
+    if (i > run) {
+      Modulate(tex, told, {});
+      Triangles(tex, v, vertexCount, idx + run, i - run);
+    }
+    Copy(e, copy, told);
     i += 6;
     run = i;
   }
+  Modulate(tex, told, {});
   Triangles(tex, v, vertexCount, idx + run, count - run);
 }
 
@@ -304,29 +310,44 @@ void RenderDevice::Triangles(SDL_Texture* tex, const SDL_Vertex* v, int vertexCo
   }
 }
 
-void RenderDevice::Copy(const Entry& e, const RectCopy& c) {
+void RenderDevice::Modulate(SDL_Texture* tex, Modulation& told, const Modulation& wanted) {
+  Uint8 changes = 0;
+  if (wanted.color.r != told.color.r || wanted.color.g != told.color.g || wanted.color.b != told.color.b) {
+    SDL_SetTextureColorMod(tex, wanted.color.r, wanted.color.g, wanted.color.b);
+    changes |= DeviceCall::kColor;
+  }
+  if (wanted.color.a != told.color.a) {
+    SDL_SetTextureAlphaMod(tex, wanted.color.a);
+    changes |= DeviceCall::kAlpha;
+  }
+  if (wanted.blend != told.blend) {
+    SDL_SetTextureBlendMode(tex, wanted.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    changes |= DeviceCall::kBlend;
+  }
+  told = wanted;
+  if (record_ && changes) {
+    DeviceCall& call = Recorded(DeviceCall::Kind::Modulate, tex);
+    call.color = wanted.color;
+    call.blend = wanted.blend;
+    call.changes = changes;
+  }
+}
+
+void RenderDevice::Copy(const Entry& e, const RectCopy& c, Modulation& told) {
   if (c.target.w <= 0 || c.target.h <= 0 || c.color.a == 0) return;
   SDL_Texture* tex = e.texture;
   // An opaque picture at full alpha covers what is under it: blending would give the same
   // pixels, after SDL scaled it into a surface of its own to blend from.
-  const bool blend = !(e.opaque && c.color.a == 255);
-  SDL_SetTextureColorMod(tex, c.color.r, c.color.g, c.color.b);
-  SDL_SetTextureAlphaMod(tex, c.color.a);
-  if (!blend) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+  Modulate(tex, told, {c.color, !(e.opaque && c.color.a == 255)});
   {
     const SdlCall call(watch_);
     SDL_RenderCopy(renderer_, tex, &c.source, &c.target);
   }
   if (record_) {
     DeviceCall& call = Recorded(DeviceCall::Kind::Rect, tex);
-    call.color = c.color;
     call.source = c.source;
     call.target = c.target;
-    call.blend = blend;
   }
-  if (!blend) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(tex, 255, 255, 255);
-  SDL_SetTextureAlphaMod(tex, 255);
 }
 
 DeviceCall& RenderDevice::Recorded(DeviceCall::Kind kind, SDL_Texture* texture) {

@@ -36,15 +36,19 @@ struct DeviceStats {
 // One call the device made to SDL's renderer, as recorded for a benchmark's raw twin to replay
 // with nothing of the engine in between (see RenderDevice::Record).
 struct DeviceCall {
-  enum class Kind { Target, Clear, Geometry, Copy, Rect };
+  // Modulate: a texture's colour, alpha or blending set (only the parts `changes` names);
+  // DrawBlend: untextured triangles blend from here on.
+  enum class Kind { Target, Clear, Geometry, Copy, Rect, Modulate, DrawBlend };
+  enum Change : Uint8 { kColor = 1, kAlpha = 2, kBlend = 4 };
   Kind kind = Kind::Geometry;
   SDL_Texture* texture = nullptr;  // the target (null: the screen), the texture sampled or copied
-  SDL_Color color{};               // Clear; Rect: the tint (colour and alpha modulation)
+  SDL_Color color{};               // Clear; Modulate: the colour and alpha modulation
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   Uint8 alpha = 255;               // Copy
-  bool blend = true;               // Copy, Rect
-  SDL_Rect source{}, target{};     // Rect: texels copied to target pixels (blended by `blend`)
+  bool blend = true;               // Copy, Modulate
+  Uint8 changes = 0;               // Modulate
+  SDL_Rect source{}, target{};     // Rect: texels copied to target pixels, as the texture is set
 };
 
 class RenderDevice {
@@ -124,7 +128,15 @@ class RenderDevice {
   // (engine/render/RectCopy.h), the rest as triangles, in their order.
   void DrawSoftware(const Entry& e, const SDL_Vertex* v, int vertexCount, const int* idx, std::size_t count);
   void Triangles(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, const int* idx, std::size_t count);
-  void Copy(const Entry& e, const RectCopy& copy);
+  // How SDL was last told to modulate and blend the texture a batch draws. Between batches every
+  // device texture rests white, at full alpha and blended, as uploaded; inside one, copies set
+  // only what differs from the copy before, and the triangles find it at rest again.
+  struct Modulation {
+    SDL_Color color{255, 255, 255, 255};
+    bool blend = true;
+  };
+  void Modulate(SDL_Texture* tex, Modulation& told, const Modulation& wanted);
+  void Copy(const Entry& e, const RectCopy& copy, Modulation& told);
   void Started();
   bool NeedsCutting(const SDL_Vertex* v, const int* idx, std::size_t count, Vec2 size) const;
   void Cut(const SDL_Vertex* v, const int* idx, std::size_t count, Vec2 size);

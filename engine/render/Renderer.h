@@ -64,6 +64,9 @@ class Renderer : public Component {
   virtual void Draw(DrawList& list) const = 0;
   // The depth used for sorting (world z of the object by default).
   virtual float sortingDepth() const;
+  // Asks the memory for what Draw reads beyond the renderer and its transform (a sprite's
+  // own data), a few renderers ahead of a frame's walk.
+  virtual void PrefetchContent() const {}
 
  protected:
   // The override block when it holds anything, else null: what drawing reads.

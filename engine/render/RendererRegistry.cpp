@@ -2,6 +2,7 @@
 #include "engine/render/RendererRegistry.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/frame/World.h"
 #include "engine/object/GameObject.h"
@@ -131,19 +132,28 @@ void RendererRegistry::Place(Entry& e) {
   e.placed = true;
 }
 
+namespace {
+
+// The first 256 bytes of an object, line by line: renderers and transforms are about that long,
+// and what a frame reads of them lies throughout (a transform's matrix at its end).
+void PrefetchLines(const void* object) {
+  const auto at = reinterpret_cast<std::uintptr_t>(object);
+  for (std::uintptr_t line = at & ~std::uintptr_t{63}; line < at + 256; line += 64)
+    __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
+}  // namespace
+
 void RendererRegistry::PrefetchAhead(std::size_t i) const {
+  // Far ahead the renderer itself; nearer, once it has come, what it points to: its transform
+  // and its content. (Its object is not read on the way.)
   constexpr std::size_t kFar = 8, kNear = 4;
   if (i + kFar < renderers_.size())
-    if (const Renderer* r = renderers_[i + kFar].renderer) {
-      __builtin_prefetch(r);
-      __builtin_prefetch(reinterpret_cast<const char*>(r) + 64);
-      __builtin_prefetch(reinterpret_cast<const char*>(r) + 128);
-    }
+    if (const Renderer* r = renderers_[i + kFar].renderer) PrefetchLines(r);
   if (i + kNear < renderers_.size())
     if (const Renderer* r = renderers_[i + kNear].renderer) {
-      const GameObject& g = r->gameObject();
-      __builtin_prefetch(&g);
-      __builtin_prefetch(&r->transform());
+      PrefetchLines(&r->transform());
+      r->PrefetchContent();
     }
 }
 

@@ -28,6 +28,11 @@ class SpriteRenderer : public Renderer {
   bool HasContent() const override { return sprite != nullptr; }
   Bounds bounds() const override;
   void Draw(DrawList& list) const override;
+  void PrefetchContent() const override {
+    // The sprite's rect, pivot and density span two lines.
+    __builtin_prefetch(sprite.get());
+    __builtin_prefetch(reinterpret_cast<const char*>(sprite.get()) + 48);
+  }
 
  private:
   friend void RegisterSpriteRenderer(TypeRegistry& r);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -49,13 +50,29 @@ TEST(RectCopy, FindsUprightPicturesOfOneColourOnly) {
       {"texture corners that disagree", {BL, BR, TR, {BL.x, BL.y, 0, 0.5f}, TR, TL}, {}, false},
       {"two halves over one another", {TL, TR, BL, TL, TR, BR}, {}, false},
       {"one triangle twice", {BL, BR, TR, BL, BR, TR}, {}, false},
+      {"one triangle twice, over its own diagonal", {BL, BR, TR, BL, TR, BR}, {}, false},
       {"a triangle and its neighbour's corner off the rectangle", {BL, BR, TR, BL, TR, {60, 10, 0.5f, 0}}, {}, false},
   };
   const int a[3] = {0, 1, 2}, b[3] = {3, 4, 5};
+  // The same corners sharing the two of the diagonal by index, as a draw list's quads do (a
+  // path of its own), wherever the case's corners allow it.
+  const int sharedA[3] = {0, 1, 2}, sharedB[3] = {0, 2, 5};
+  auto same = [](const SDL_Vertex& x, const SDL_Vertex& y) {
+    return x.position.x == y.position.x && x.position.y == y.position.y && x.tex_coord.x == y.tex_coord.x &&
+           x.tex_coord.y == y.tex_coord.y && x.color.r == y.color.r && x.color.a == y.color.a;
+  };
   for (const Case& c : cases) {
     const std::vector<SDL_Vertex> v = Vertices(c.corners, c.colors);
     engine::RectCopy copy;
     ASSERT_EQ(engine::FindRectCopy(v.data(), a, b, 200, 100, {1000, 1000}, copy), c.found) << c.what;
+    if (same(v[0], v[3]) && same(v[2], v[4])) {
+      engine::RectCopy shared;
+      ASSERT_EQ(engine::FindRectCopy(v.data(), sharedA, sharedB, 200, 100, {1000, 1000}, shared), c.found)
+          << c.what << ", sharing corners";
+      if (c.found) {
+        EXPECT_EQ(std::memcmp(&copy, &shared, sizeof copy), 0) << c.what << ", sharing corners";
+      }
+    }
     if (!c.found) continue;
     // The pixels SDL's triangles fill: corners without their fractions.
     EXPECT_EQ(copy.target.x, 10) << c.what;

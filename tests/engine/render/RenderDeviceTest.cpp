@@ -4,13 +4,16 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Texture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderFixture.h"
+#include "engine/render/RenderTexture.h"
 
 namespace {
 
@@ -193,6 +196,140 @@ TEST_F(RenderDeviceFrame, TransparentPicturesLeaveTheFrameAsItWas) {
   EXPECT_EQ(PixelAt(s, 25, 25).r, 0);
   EXPECT_EQ(PixelAt(s, 75, 25).g, 255);
   EXPECT_EQ(device->stats().drawCalls, 2);
+}
+
+// A texture whose pixels a test replaces, as an SVG's re-raster does.
+class Repaintable : public engine::Texture {
+ public:
+  void Repaint(Uint8 alpha, int size) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, alpha));
+    SetReferenceSize(size, size);
+    SetPixels(s, 1);
+  }
+};
+
+// One batch of one texture: copies set only what differs from the copy before (blending,
+// colour, alpha) and leave the texture at rest for whatever draws it next. Each frame of one
+// device must show what a fresh device shows drawing every picture in a batch of its own:
+// between the copies and triangles of a batch, after the texture's pixels lost their opacity,
+// after it was made again at another size, and into a render target.
+TEST_F(RenderDeviceFrame, CopiesLeaveNoModulationBehindForWhatDrawsNext) {
+  Make(120, 40);
+  auto picture = std::make_shared<Repaintable>();
+  picture->Repaint(255, 8);
+  auto target = engine::RenderTexture::Make(120, 40, 0);
+  const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  struct Picture {
+    Vec2 p0, p1;
+    engine::Color color;
+    bool turned;  // drawn as triangles
+  };
+  const Picture pictures[] = {{{0, 0}, {20, 20}, engine::Color::White(), false},
+                              {{20, 0}, {40, 20}, {1, 0.5f, 0.5f, 0.5f}, false},
+                              {{42, 2}, {58, 18}, {1, 1, 1, 0.5f}, true},
+                              {{60, 0}, {80, 20}, engine::Color::White(), false},
+                              {{82, 2}, {98, 18}, {1, 1, 1, 0.5f}, true},
+                              {{100, 0}, {120, 20}, {0.5f, 1, 1, 1}, false}};
+  auto add = [&](engine::DrawList& list, const engine::Texture* t, const Picture& q) {
+    list.SetTexture(t);
+    const float lean = q.turned ? 3.f : 0.f;
+    const Vec2 p[4] = {{q.p0.x, q.p1.y}, {q.p1.x, q.p1.y - lean}, {q.p1.x, q.p0.y}, {q.p0.x, q.p0.y + lean}};
+    list.Quad(p, uv, q.color);
+  };
+  // Draws the pictures (into the render target first, when `intoTarget`, and that onto the
+  // screen), in one batch or a batch each.
+  auto frame = [&](engine::RenderDevice& d, bool oneBatch, bool intoTarget) {
+    d.SetTarget(intoTarget ? target.get() : nullptr);
+    d.Clear({0.2f, 0.6f, 0.2f, 1});
+    engine::DrawList list;
+    for (const Picture& q : pictures) {
+      add(list, picture.get(), q);
+      if (oneBatch) continue;
+      d.Submit(list);
+      list.Clear();
+    }
+    d.Submit(list);
+    if (intoTarget) {
+      d.SetTarget(nullptr);
+      d.Clear({0, 0, 0, 1});
+      list.Clear();
+      list.SetTexture(target.get());
+      const Vec2 p[4] = {{0, 40}, {120, 40}, {120, 0}, {0, 0}};
+      list.Quad(p, uv, engine::Color::White());
+      d.Submit(list);
+    }
+    SDL_Surface* out = d.ReadPixels();
+    d.EndFrame(engine::Showing::Frames);
+    return out;
+  };
+  auto atRest = [&] {
+    SDL_Texture* t = device->Bind(picture.get());
+    SDL_BlendMode blend{};
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetTextureBlendMode(t, &blend);
+    SDL_GetTextureColorMod(t, &r, &g, &b);
+    SDL_GetTextureAlphaMod(t, &a);
+    return blend == SDL_BLENDMODE_BLEND && r == 255 && g == 255 && b == 255 && a == 255;
+  };
+  struct Step {
+    const char* what;
+    Uint8 alpha;
+    int size;
+    bool intoTarget;
+  };
+  const Step steps[] = {{"opaque", 255, 8, false},
+                        {"its pixels half transparent", 128, 8, false},
+                        {"made again at another size", 128, 16, false},
+                        {"opaque again, at another size", 255, 4, false},
+                        {"into a render target", 255, 4, true}};
+  for (const Step& step : steps) {
+    picture->Repaint(step.alpha, step.size);
+    std::string error;
+    auto fresh = engine::RenderDevice::CreateHeadless(120, 40, error);
+    ASSERT_TRUE(fresh) << error;
+    SDL_Surface* want = frame(*fresh, false, step.intoTarget);
+    SDL_Surface* got = frame(*device, true, step.intoTarget);
+    ASSERT_TRUE(want && got) << step.what;
+    EXPECT_EQ(std::memcmp(want->pixels, got->pixels, static_cast<std::size_t>(want->pitch * want->h)), 0) << step.what;
+    EXPECT_TRUE(atRest()) << step.what;
+    SDL_FreeSurface(want);
+    SDL_FreeSurface(got);
+  }
+}
+
+// What a batch of copies tells SDL: a change of blending, colour or alpha only where a copy
+// differs from the one before, and the texture put back at rest once at the end.
+TEST_F(RenderDeviceFrame, ABatchOfCopiesSaysOnlyWhatChanged) {
+  Make(100, 20);
+  auto blue = Flat(0, 0, 255, 255, 10, 10);
+  engine::DrawList list;
+  list.SetTexture(blue.get());
+  const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  const engine::Color tints[] = {engine::Color::White(), engine::Color::White(), engine::Color::White(),
+                                 {1, 0, 0, 1}, {1, 0, 0, 1}, {1, 0, 0, 0.5f}};
+  for (int i = 0; i < 6; ++i) {
+    const float x = 10.f * static_cast<float>(i);
+    const Vec2 p[4] = {{x, 10}, {x + 10, 10}, {x + 10, 0}, {x, 0}};
+    list.Quad(p, uv, tints[i]);
+  }
+  std::vector<engine::DeviceCall> calls;
+  device->Record(&calls);
+  device->Submit(list);
+  device->Record(nullptr);
+  using Kind = engine::DeviceCall::Kind;
+  std::string seen;
+  for (const engine::DeviceCall& c : calls) {
+    if (c.kind == Kind::Rect) seen += 'R';
+    if (c.kind != Kind::Modulate) continue;
+    seen += '[';
+    if (c.changes & engine::DeviceCall::kColor) seen += 'c';
+    if (c.changes & engine::DeviceCall::kAlpha) seen += 'a';
+    if (c.changes & engine::DeviceCall::kBlend) seen += c.blend ? 'B' : 'b';
+    seen += ']';
+  }
+  // Unblended and white: three copies; tinted red: two more; half faded: blended again; rest.
+  EXPECT_EQ(seen, "[b]RRR[c]RR[aB]R[ca]");
 }
 
 }  // namespace
