@@ -13,11 +13,20 @@ void QuibboAnimated::Awake() {
   RoutinesBase::Awake();
   stateMachine = engine::Ref<engine::Animator>(gameObject().GetComponent<engine::Animator>());
   alphaTween = engine::Ref<AlphaTween>(gameObject().GetComponent<AlphaTween>());
+  DrawPhaseAndLook();
+  if (playExtraAnimation) StartRoutine("animation", Animate());
+}
+
+void QuibboAnimated::Renew() {
+  if (engine::Animator* animator = stateMachine.Get()) animator->ResetTrigger("play");
+  DrawPhaseAndLook();
+}
+
+void QuibboAnimated::DrawPhaseAndLook() {
   engine::Random& random = world().random();
   if (engine::Animator* animator = stateMachine.Get())
     animator->Play(engine::Animator::StringToHash("Idle"), 0, random.Value());
   if (assignRandom) parts.AssignIndex(random.Range(0, parts.VariantCount()));
-  if (playExtraAnimation) StartRoutine("animation", Animate());
 }
 
 void QuibboAnimated::PlayAnimation() {

@@ -7,6 +7,7 @@
 // |----------------------|-----------------------------------------------------------------|
 // | creation             | "Idle" at a random phase; a random look (assignRandom); the     |
 // |                      | routine "animation" sets the trigger "play" every 3.5–7 s       |
+// | Renew()              | the same phase and look draws, the trigger cleared              |
 // | MoveTo(target)       | "fly": 1.2 s towards the target's current position; Hide(1)     |
 // | Hide(0)              | fades out over the alpha tween's time, then is destroyed         |
 // | Hide(s), s > 0       | the same after s seconds (the routine "destroy")                 |
@@ -40,6 +41,10 @@ class QuibboAnimated : public RoutinesBase {
 
   void Awake() override;
 
+  // The creation's draws again, for a character that stands anew instead of being made anew:
+  // "Idle" at a random phase, a random look (assignRandom), no "play" pending. The extra
+  // animation's routine goes on as it was.
+  void Renew();
   void PlayAnimation();
   void Show();
   // `offset`: seconds before the fade-out starts.
@@ -48,6 +53,9 @@ class QuibboAnimated : public RoutinesBase {
 
   engine::Routine Animate();
   engine::Routine MoveTo(engine::Vec3 from, engine::Ref<engine::GameObject> target);
+
+ private:
+  void DrawPhaseAndLook();
 };
 
 void RegisterQuibboAnimated(engine::TypeRegistry& registry);

@@ -74,8 +74,17 @@ class GameObject final : public Object {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
     std::vector<T*> out;
-    CollectInChildren(out, includeInactive);
+    ForEachComponentInChildren<T>([&out](T& t) { out.push_back(&t); }, includeInactive);
     return out;
+  }
+  // The same components in the same order, handed to `visit(T&)` one by one: for a frame that
+  // must not gather them into a new list. `visit` must not change the hierarchy.
+  template <class T, class Visit>
+  void ForEachComponentInChildren(Visit&& visit, bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (const auto& c : components_)
+      if (auto* t = c->template As<T>(); t && !c->IsDestroyRequested()) visit(*t);
+    for (Transform* c : transform_->children()) c->gameObject().ForEachComponentInChildren<T>(visit, includeInactive);
   }
   // This object first, then up the parents.
   template <class T>
@@ -91,12 +100,6 @@ class GameObject final : public Object {
   friend class World;
   friend class Scene;
   friend class Transform;
-  template <class T>
-  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy()) return;
-    GetComponents(out);
-    for (Transform* c : transform_->children()) c->gameObject().CollectInChildren(out, includeInactive);
-  }
   void PropagateActive(bool becameActive);
 
   World& world_;

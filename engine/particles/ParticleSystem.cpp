@@ -42,8 +42,9 @@ template <class F>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, F f) {
   f(*this);
   if (!withChildren) return;
-  for (ParticleSystem* child : gameObject().GetComponentsInChildren<ParticleSystem>())
-    if (child != this) f(*child);
+  gameObject().ForEachComponentInChildren<ParticleSystem>([&](ParticleSystem& child) {
+    if (&child != this) f(child);
+  });
 }
 
 void ParticleSystem::Play(bool withChildren) {

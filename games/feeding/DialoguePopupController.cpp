@@ -22,17 +22,34 @@ void DialoguePopupController::Initialize() {
   alphaTween = gameObject().GetComponent<AlphaTween>();
 }
 
+void DialoguePopupController::Stock(const std::vector<engine::Ref<FruitController>>& foods) {
+  for (const auto& food : foods)
+    if (food) CopyOf(*food);
+}
+
+FruitController* DialoguePopupController::CopyOf(const FruitController& food) {
+  for (const auto& copy : copies)
+    if (copy && copy->id == food.id) return copy.Get();
+  FruitController* copy = world().Instantiate(food, &transform());
+  if (!copy) return nullptr;
+  copy->gameObject().SetActive(false);
+  copies.push_back(copy);
+  return copy;
+}
+
 void DialoguePopupController::AssignItem(FruitController* item) {
-  // Hidden at once and gone at the end of the frame, so the bubble never draws two foods.
+  // Put away at once, so the bubble never draws two foods.
   if (FruitController* old = assignedItem.Get()) {
     old->gameObject().SetActive(false);
-    world().Destroy(&old->gameObject());
+    old->transform().SetParent(&transform(), false);
   }
   assignedItem = {};
   if (!item) return;
-  engine::GameObject* pivot = itemPivotPoint.Get();
-  FruitController* copy = world().Instantiate(*item, pivot ? &pivot->transform() : &transform());
+  FruitController* copy = CopyOf(*item);
   if (!copy) return;
+  engine::GameObject* pivot = itemPivotPoint.Get();
+  copy->transform().SetParent(pivot ? &pivot->transform() : &transform(), false);
+  copy->gameObject().SetActive(true);
   copy->transform().SetLocalPosition({});
   // The food may be in a child's hand, grown: the bubble shows it at its table size.
   if (ScaleTween* s = copy->scaleTween.Get()) copy->transform().SetLocalScale(s->from);

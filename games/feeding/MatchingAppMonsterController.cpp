@@ -17,6 +17,12 @@ void MatchingAppMonsterController::Awake() {
   animationController = gameObject().GetComponent<QuibboAnimated>();
 }
 
+void MatchingAppMonsterController::Renew() {
+  StopRoutine(kSadToNormal, false);
+  SetPartsState(true);
+  if (QuibboAnimated* a = animationController.Get()) a->Renew();
+}
+
 void MatchingAppMonsterController::Sad() {
   SetPartsState(false);
   const engine::Ref<MatchingAppMonsterController> self(this);

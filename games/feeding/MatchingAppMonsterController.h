@@ -1,6 +1,6 @@
 // MatchingAppMonsterController: a monster at the feeding table. It shows its sad face for 1.6 s
 // after a failed drop (a second failure meanwhile does not extend it) and plays its happy
-// animation after a feed, over either mood.
+// animation after a feed, over either mood. A new deal renews it rather than making another.
 #pragma once
 
 #include <vector>
@@ -22,6 +22,9 @@ class MatchingAppMonsterController : public RoutinesBase {
 
   void Awake() override;
 
+  // As a new copy of its kind stands: the normal face, no sad spell running, the look and idle
+  // phase drawn again (the same draws a new copy makes).
+  void Renew();
   void Sad();
   void PlayHappy();
   // true: the normal face; false: the sad one.

@@ -74,10 +74,16 @@ void MatchingMinigameScreen::Awake() {
   for (const auto& t : fruitsTemplates.list)
     if (const FruitController* fruit = t.Get())
       if (FruitController* copy = world().Instantiate(*fruit, fruitsParent)) allFruits.push_back(copy->Initialize(this));
+  if (DialoguePopupController* d = dialogue.Get()) d->Stock(allFruits);
 }
 
 void MatchingMinigameScreen::Start() {
   GenericGameScreen::Start();
+  // A food's name is said when it is fed, and the win has its sound: decoded in the background
+  // from the load on, long before they play, so no frame of play decodes them.
+  for (const auto& fruit : allFruits)
+    if (fruit) AudioHolder::DecodeAhead({fruit->id.c_str()});
+  AudioHolder::DecodeAhead({"game_won"});
   LoadGame(0);
   const engine::Ref<MatchingMinigameScreen> self(this);
   StartRoutine(kIntro, IntroRoutine(self), {}, [self] {
@@ -109,13 +115,13 @@ void MatchingMinigameScreen::DealKids() {
     if (kid) kid->gameObject().SetActive(false);
   kids.clear();
   if (allKids.empty()) return;
-  std::vector<engine::Ref<engine::GameObject>> places = kidsPivotPoints.list;
-  Utils::Shuffle(places);
-  for (std::size_t i = 0; i < places.size(); ++i) {
+  places_.assign(kidsPivotPoints.list.begin(), kidsPivotPoints.list.end());
+  Utils::Shuffle(places_);
+  for (std::size_t i = 0; i < places_.size(); ++i) {
     const engine::Ref<KidController>& kid = allKids[i % allKids.size()];
     kids.push_back(kid);
     if (!kid) continue;
-    kid->transform().SetPosition(PlaceOf(places[i]));
+    kid->transform().SetPosition(PlaceOf(places_[i]));
     kid->gameObject().SetActive(true);
   }
 }
@@ -137,21 +143,28 @@ void MatchingMinigameScreen::DealFruits() {
 }
 
 void MatchingMinigameScreen::DealMonsters() {
-  for (const auto& monster : monsters)
-    if (monster) world().Destroy(&monster->gameObject());
-  monsters.clear();
-  if (monstersTemplates.list.empty()) return;
-  std::vector<engine::Ref<engine::GameObject>> places = monstersPivotPoints.list;
-  Utils::Shuffle(places);
-  engine::Transform* parent = monstersRoot ? &monstersRoot->transform() : nullptr;
-  for (std::size_t i = 0; i < places.size(); ++i) {
-    const MatchingAppMonsterController* kind = monstersTemplates.list[i % monstersTemplates.list.size()].Get();
-    if (!kind) continue;
-    MatchingAppMonsterController* monster = world().Instantiate(*kind, parent);
-    if (!monster) continue;
-    monster->transform().SetPosition(PlaceOf(places[i]));
-    monsters.push_back(monster);
+  // The kinds come in template order at every deal, so the n-th monster of the last round is of
+  // the n-th kind again: it is renewed (the draws a new copy makes) and moved, not made anew.
+  std::size_t dealt = 0;
+  if (!monstersTemplates.list.empty()) {
+    places_.assign(monstersPivotPoints.list.begin(), monstersPivotPoints.list.end());
+    Utils::Shuffle(places_);
+    engine::Transform* parent = monstersRoot ? &monstersRoot->transform() : nullptr;
+    for (std::size_t i = 0; i < places_.size(); ++i) {
+      const MatchingAppMonsterController* kind = monstersTemplates.list[i % monstersTemplates.list.size()].Get();
+      if (!kind) continue;
+      MatchingAppMonsterController* monster = dealt < monsters.size() ? monsters[dealt].Get() : nullptr;
+      if (monster) monster->Renew();
+      else if (!(monster = world().Instantiate(*kind, parent))) continue;
+      monster->transform().SetPosition(PlaceOf(places_[i]));
+      if (dealt < monsters.size()) monsters[dealt] = monster;
+      else monsters.push_back(monster);
+      ++dealt;
+    }
   }
+  for (std::size_t i = dealt; i < monsters.size(); ++i)
+    if (monsters[i]) world().Destroy(&monsters[i]->gameObject());
+  monsters.resize(dealt);
 }
 
 bool MatchingMinigameScreen::victoryCheck() const {
@@ -272,8 +285,6 @@ void MatchingMinigameScreen::ChooseWish() {
   currentItem = Utils::RandomPick(fruits, [](const std::pair<engine::Ref<FruitController>, bool>& food) {
     return food.second ? nullptr : food.first.Get();
   });
-  // Its name is said when it is fed: decoded now, while the bubble asks, not in the drop's frame.
-  if (const FruitController* wish = currentItem.Get()) AudioHolder::Prepare({wish->id.c_str()});
   currentMonster =
       Utils::RandomPick(monsters, [](const engine::Ref<MatchingAppMonsterController>& monster) { return monster.Get(); });
   if (DialoguePopupController* d = dialogue.Get()) {

@@ -20,8 +20,9 @@
 // Named routines: "intro_routine" (cancel: silence `source`), "food_sfx", "itemPick" (end and
 // cancel: choose the next wish), "lilWin" (cancel: stop the confetti).
 //
-// Kid and food copies are made once and reused by every round; monster copies are made anew
-// whenever the monsters are re-dealt.
+// Kid, food and monster copies are made once and reused by every round: a re-deal renews the
+// monsters and stands them at their new places. The bubble's food copies and the foods' names are
+// made and decoded at the load too, so choosing a wish and dealing again allocate nothing.
 #pragma once
 
 #include <string>
@@ -114,6 +115,8 @@ class MatchingMinigameScreen : public GenericGameScreen {
   float Play(const std::string& key, float volume, int clipIndex);
 
   bool isGameDoing_ = false;
+  // The places of the deal being made, shuffled; kept so that a deal reuses its storage.
+  std::vector<engine::Ref<engine::GameObject>> places_;
   engine::Vec3 pointerPosition_{};
 };
 

@@ -3,7 +3,9 @@
 // through the engine's input. After a warm-up (the scene loaded, its quiet first seconds played,
 // its effect sounds decoded in the background), every frame from the finger's landing until a
 // few frames after it lifts must allocate nothing (every malloc counts, as in the steady-frame
-// test). Each gesture is played twice: the first time a child does it and once more.
+// test). In the feeding game the count also runs on through what the game does after a feed:
+// choosing and showing the next wish, and after the last food the win and the next deal. Each
+// gesture is played twice: the first time a child does it and once more.
 // The frames are not drawn: what a tap changes on screen is drawn as any steady frame is.
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 #include "games/feeding/DialoguePopupController.h"
 #include "games/feeding/FruitController.h"
 #include "games/feeding/MatchingAppMonsterController.h"
+#include "games/feeding/MatchingMinigameScreen.h"
 #include "support/AllocationCounter.h"
 #include "support/TestWorld.h"
 
@@ -37,8 +40,17 @@ constexpr float kFrame = 1.f / 60;
 // Frames counted after the finger lifts: the reactions a touch starts begin in them.
 constexpr int kAfterFrames = 5;
 
-// Gestures that still allocate, with the reason: measured and reported, not held to zero.
-const std::map<std::string, const char*> kNotYetZero = {};
+// Gestures that still allocate, with the reason: reported, and held to the counts measured so
+// that nothing more creeps in.
+struct NotYetZero {
+  std::uint64_t first, again;
+  const char* why;
+};
+const std::map<std::string, NotYetZero> kNotYetZero = {
+    {"win and the next deal",
+     {12, 9,
+      "the music comes back with the new table on a channel and a fade made anew, and the first win "
+      "grows the world's lists and the confetti's room"}}};
 
 class Fingers {
  public:
@@ -107,7 +119,7 @@ struct Case {
 };
 
 // Plays each case twice, 3 s apart (the reactions and replay guards of the first are over by
-// the second), and holds both to zero unless the table says why not yet.
+// the second), and holds both to zero, or to the table's counts where it says why not yet.
 void ExpectNoAllocations(Fingers& f, const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     const std::uint64_t first = c.play(f);
@@ -116,7 +128,9 @@ void ExpectNoAllocations(Fingers& f, const std::vector<Case>& cases) {
     f.Step(180);
     if (auto it = kNotYetZero.find(c.name); it != kNotYetZero.end()) {
       std::cout << "[ not yet  ] " << c.name << ": " << first << " allocations the first time, " << again
-                << " again (" << it->second << ")\n";
+                << " again (" << it->second.why << ")\n";
+      EXPECT_LE(first, it->second.first) << c.name << ", the first time";
+      EXPECT_LE(again, it->second.again) << c.name << ", again";
       continue;
     }
     EXPECT_EQ(first, 0u) << c.name << ", the first time";
@@ -205,7 +219,30 @@ TEST(TapAllocations, FeedingGameDragsAFoodToTheHungryMonster) {
     ADD_FAILURE() << "no food on the table";
     return 0;
   };
+  auto* screen = f.world->FindObjectOfType<quibbo::MatchingMinigameScreen>();
+  ASSERT_NE(screen, nullptr);
+  // The game's own frames after a touch: from the finger's landing until the next wish has been
+  // chosen and its bubble has faded in a few frames.
+  auto untilNextWish = [&](Fingers& fingers) -> std::uint64_t {
+    const auto before = bench::AllocationCount();
+    waitForWish(fingers);
+    fingers.Step(kAfterFrames);
+    return bench::AllocationCount() - before;
+  };
+  // The table fed to its last food; counted from that feed through the win to the next round's
+  // deal and its first wish.
+  auto lastFeedAndTheDeal = [&](Fingers& fingers) -> std::uint64_t {
+    auto left = [&] {
+      int n = 0;
+      for (const auto& [food, eaten] : screen->fruits) n += !eaten;
+      return n;
+    };
+    while (left() > 1) feed(fingers);
+    return feed(fingers) + untilNextWish(fingers);
+  };
   ExpectNoAllocations(f, {{"feed", feed},
+                          {"feed until the next wish", [&](Fingers& fingers) { return feed(fingers) + untilNextWish(fingers); }},
+                          {"win and the next deal", lastFeedAndTheDeal},
                           {"drag back", dragBack},
                           {"monster", [&](Fingers& fingers) {
                              waitForWish(fingers);

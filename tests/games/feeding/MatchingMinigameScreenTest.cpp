@@ -86,4 +86,25 @@ TEST_F(TableTest, AFailedDropKeepsTheWish) {
   EXPECT_FALSE(screen->draggetItem);
 }
 
+// A re-deal stands the last round's monster again, as a new one would stand: at its place, with
+// its normal face even when the deal caught it sad, and no second monster made.
+TEST_F(TableTest, ADealRenewsTheMonstersItFinds) {
+  Load(true);
+  screen->shuffleMonstersOnLoad = true;
+  ASSERT_EQ(screen->monsters.size(), 1u);
+  auto* monster = screen->monsters[0].Get();
+  monster->Sad();
+  monster->transform().SetPosition({5, 5, 5});
+  screen->RestartGame();
+  g.w.Step();
+  ASSERT_EQ(screen->monsters.size(), 1u);
+  EXPECT_EQ(screen->monsters[0].Get(), monster);
+  EXPECT_EQ(screen->monstersRoot->transform().childCount(), 1);
+  EXPECT_EQ(monster->transform().position(), (engine::Vec3{0, 1, 2}));
+  EXPECT_TRUE(monster->normalParts[0]->activeSelf());
+  EXPECT_FALSE(monster->sadParts[0]->activeSelf());
+  g.w.Step(120);  // the sad spell of the last round does not come back to flip the face
+  EXPECT_TRUE(monster->normalParts[0]->activeSelf());
+}
+
 }  // namespace
