@@ -139,8 +139,15 @@ bool FindRectCopy(const SDL_Vertex* v, const int* a, const int* b, int texelW, i
   auto texel = [](float p, float from, float to, int s0, int s1) {
     return static_cast<float>(s0) + (p - from) * static_cast<float>(s1 - s0) / (to - from);
   };
-  int sx0 = Round(texel(cx0, px0, px1, u0, u1)), sx1 = Round(texel(cx1, px0, px1, u0, u1));
-  int sy0 = Round(texel(cy0, py0, py1, t0, t1)), sy1 = Round(texel(cy1, py0, py1, t0, t1));
+  // Along an axis shown whole they are the picture's own: the sums above come out exact while
+  // their products of whole numbers stay inside a float's 24 bits (most pictures, saving four
+  // divisions).
+  auto whole = [](float from, float to, float shownFrom, float shownTo, int s0, int s1) {
+    return shownFrom == from && shownTo == to && static_cast<double>(to - from) * (s1 - s0) < 16777216.0;
+  };
+  int sx0 = u0, sx1 = u1, sy0 = t0, sy1 = t1;
+  if (!whole(px0, px1, cx0, cx1, u0, u1)) sx0 = Round(texel(cx0, px0, px1, u0, u1)), sx1 = Round(texel(cx1, px0, px1, u0, u1));
+  if (!whole(py0, py1, cy0, cy1, t0, t1)) sy0 = Round(texel(cy0, py0, py1, t0, t1)), sy1 = Round(texel(cy1, py0, py1, t0, t1));
   // A sliver of a picture scaled far down still shows one texel.
   if (sx1 <= sx0) sx0 = std::min(sx0, texelW - 1), sx1 = sx0 + 1;
   if (sy1 <= sy0) sy0 = std::min(sy0, texelH - 1), sy1 = sy0 + 1;
