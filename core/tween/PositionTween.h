@@ -18,8 +18,8 @@ class PositionTween final : public TweenBase {
 
   [[gnu::always_inline]] void SetPosition(engine::Vec3 position) {
     if (auto* r = rect.Get()) r->SetAnchoredPosition(position.xy());
-    else if (local) FrameTransform().SetLocalPosition(position);
-    else FrameTransform().SetPosition(position);
+    else if (local) transform().SetLocalPosition(position);
+    else transform().SetPosition(position);
   }
   // `from` <- where the object is now: (x, y, 0) of the anchored position, or the local position.
   void FromCurrentPosition();
@@ -30,10 +30,22 @@ class PositionTween final : public TweenBase {
   void OnInitialized() override;
   // Most frames are written here without the general step (TweenBase::AdvancePlain).
   [[gnu::always_inline]] void Update() override {
-    if (float weight; AdvancePlain(weight)) Write(weight, playbackDirection);
+    if (float weight; isPlaying && AdvancePlain(weight)) Write(weight, playbackDirection);
   }
-  // Neighbours in the update list step in one loop (engine::Component::StepRun).
+  // Neighbours in the update list step in one loop (engine::Component::StepRun), on one clock.
   static std::size_t UpdateRun(const std::vector<engine::Component*>& list, std::size_t index);
+  using RunContext = RunClock;
+  void PrefetchForRun() const {
+    PrefetchFrameState();
+    __builtin_prefetch(&rect);
+  }
+  [[gnu::always_inline]] bool StepInRun(const RunClock& clock) {
+    if (!isPlaying) return true;
+    float weight;
+    if (!AdvancePlain(clock.scaled, clock.unscaled, weight)) return false;
+    Write(weight, playbackDirection);
+    return true;
+  }
 
  private:
   [[gnu::always_inline]] void Write(float weight, PlaybackDirection direction) {

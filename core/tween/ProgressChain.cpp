@@ -7,12 +7,14 @@ void ProgressChain::Add(Callback callback) {
   if (!callback) return;
   if (invoking_ > 0) pending_.push_back(std::move(callback));
   else callbacks_.push_back(std::move(callback));
+  Recount();
 }
 
 void ProgressChain::Clear() {
   pending_.clear();
   if (invoking_ > 0) cleared_ = true;
   else callbacks_.clear();
+  Recount();
 }
 
 bool ProgressChain::Invoke(float value, const engine::ObjectToken* owner) {
@@ -28,6 +30,7 @@ bool ProgressChain::Invoke(float value, const engine::ObjectToken* owner) {
     cleared_ = false;
     for (auto& c : pending_) callbacks_.push_back(std::move(c));
     pending_.clear();
+    Recount();
   }
   return true;
 }

@@ -19,8 +19,9 @@ class ProgressChain {
     return *this;
   }
   void Clear();
-  bool empty() const { return callbacks_.empty() && pending_.empty(); }
-  std::size_t size() const { return callbacks_.size() + pending_.size(); }
+  bool empty() const { return size_ == 0; }
+  // One number, kept as the callbacks come and go: the tweens' frame step reads it every frame.
+  std::size_t size() const { return size_; }
 
   // Calls every callback with `value`. A callback added during the round waits for the next one;
   // a Clear during the round ends it. When `owner` is given it is checked after each call: once
@@ -31,8 +32,11 @@ class ProgressChain {
  private:
   std::vector<Callback> callbacks_;
   std::vector<Callback> pending_;  // added while a round runs: moving callbacks_ would free a running callback
+  void Recount() { size_ = callbacks_.size() + pending_.size(); }
+
   int invoking_ = 0;
   bool cleared_ = false;
+  std::size_t size_ = 0;  // last: a tween's frame reads it beside the fields that follow the chain
 };
 
 }  // namespace quibbo

@@ -15,7 +15,7 @@ TweenBase::TweenBase() : curve(Utils::CreateLinearCurve()) { RefreshCurve(); }
 void TweenBase::RefreshCurve() {
   passCurve_ = InlineCurve::Of(curve);
   curveKeys_ = curve.keys.data();
-  curveSize_ = curve.keys.size();
+  curveEnd_ = std::to_address(curve.keys.cend());
 }
 
 void TweenBase::Awake() {
@@ -36,24 +36,19 @@ void TweenBase::Initialize() {
 
 void TweenBase::Update() {
   if (!isPlaying) return;
-  StepValue();
+  if (!time_) TakeWorld();
+  StepValue(unscaledTime ? time_->unscaledDeltaTime : time_->deltaTime);
   ProgressFrame();
 }
 
+TweenBase::RunClock::RunClock(TweenBase& first) : time(&first.world().time()) { Refresh(); }
+
 void TweenBase::TakeWorld() {
   time_ = &world().time();
-  replacements_ = &world().transformReplacements();
-}
-
-engine::Transform& TweenBase::TakeTransform() {
-  if (!replacements_) TakeWorld();
-  transform_ = &transform();
-  replacementsSeen_ = *replacements_;
-  return *transform_;
 }
 
 void TweenBase::ProgressFrame() {
-  if (curve.keys.data() != curveKeys_ || curve.keys.size() != curveSize_) RefreshCurve();
+  if (curve.keys.data() != curveKeys_ || std::to_address(curve.keys.cend()) != curveEnd_) RefreshCurve();
   inFrameStep_ = true;
   Progress(value, playbackDirection);
   inFrameStep_ = false;

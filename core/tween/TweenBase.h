@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "core/routines/RoutinesBase.h"
@@ -31,31 +32,15 @@
 #include "engine/frame/Time.h"
 #include "engine/registry/BoundEvent.h"
 
-namespace engine { class Transform; }
-
 namespace quibbo {
 
 enum class PlaybackDirection : std::int32_t { FORWARD = 0, BACKWARD = 1 };
 enum class RepeatType : std::int32_t { NONE = 0, ZERO_TO_ONE = 1, PING_PONG = 2 };
 
-class TweenBase : public RoutinesBase {
+// Starts a cache line: see the order of the fields at the end.
+class alignas(64) TweenBase : public RoutinesBase {
  public:
   TweenBase();
-
-  // In the order the frame step reads them, last the ones it reads on every frame: next to the
-  // kind's own fields, so that a frame touches few cache lines of a tween.
-  bool playOnInit = false;
-  bool initialized = false;
-  RepeatType repeat = RepeatType::NONE;
-  float defaultPlaybackTime = 0;
-  engine::BoundEventT<float> onProgress;
-  ProgressChain _onProgress;
-  EasingCurve curve;            // linear unless data or code gives another
-  PlaybackDirection playbackDirection = PlaybackDirection::FORWARD;
-  float playbackTime = 0.3f;    // seconds per pass; read anew every frame
-  float value = 0;              // progress of the pass, 0..1, counted from its start in either direction
-  bool isPlaying = false;
-  bool unscaledTime = false;    // advance by real frame time instead of scaled
 
   // The creation step: the named-routine table, then Initialize().
   void Awake() override;
@@ -87,31 +72,46 @@ class TweenBase : public RoutinesBase {
   virtual void AtProgress(float value, PlaybackDirection direction) = 0;
 
  protected:
+  // The clock of a run of tweens stepped together (engine::Component::StepRun): the frame's two
+  // durations, read once for the run and again after any step that ran other code.
+  struct RunClock {
+    explicit RunClock(TweenBase& first);
+    void Refresh() {
+      scaled = time->deltaTime;
+      unscaled = time->unscaledDeltaTime;
+    }
+    const engine::Time* time;
+    float scaled = 0, unscaled = 0;
+  };
+
+  // Asks for the memory a plain frame reads, a few steps ahead of it (engine::Component::StepRun).
+  void PrefetchFrameState() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(&_onProgress);
+    __builtin_prefetch(&onProgress);
+    __builtin_prefetch(&curveKeys_);
+    __builtin_prefetch(&value);
+  }
+
   // The frame step of a kind that writes its plain frames itself, from an Update of its own
   // (such a kind is final: nothing may override the AtProgress it then bypasses). A plain frame —
   // playing, short of the pass end, nobody listening, the curve as it was — only moves `value`
   // and gives the curve's weight for it; any other frame is made here as Update makes it, and the
   // result is false. The same events, writes and numbers either way, with fewer calls and none of
-  // the event machinery on the frames where most tweens spend their time.
-  [[gnu::always_inline]] bool AdvancePlain(float& weight) {
-    if (!isPlaying) return false;
-    StepValue();
-    // What Progress would do for such a frame: no events to deliver, the kind's write, no repeat.
-    const bool plain = value < 1 && curve.keys.data() == curveKeys_ && curve.keys.size() == curveSize_ &&
-                       !onProgress.HasListeners() && _onProgress.empty() && eventDepth_ < kMaxEventDepth;
-    if (!plain) {
+  // the event machinery on the frames where most tweens spend their time. Called while playing.
+  [[gnu::always_inline]] bool AdvancePlain(float scaledDelta, float unscaledDelta, float& weight) {
+    StepValue(unscaledTime ? unscaledDelta : scaledDelta);
+    if (!QuietFrame()) {
       ProgressFrame();
       return false;
     }
     weight = passCurve_.fits() ? passCurve_.Evaluate(value) : curve.Evaluate(value);
     return true;
   }
-  // transform(), kept from frame to frame: the frame step writes it without going through the
-  // object. Only a replacement frees a transform before its object (and this tween) goes.
-  [[gnu::always_inline]] engine::Transform& FrameTransform() {
-    return transform_ && replacementsSeen_ == *replacements_ ? *transform_ : TakeTransform();
+  [[gnu::always_inline]] bool AdvancePlain(float& weight) {
+    if (!time_) TakeWorld();
+    return AdvancePlain(time_->deltaTime, time_->unscaledDeltaTime, weight);
   }
-
   // Step 1 of Progress. False when the tween did not survive its listeners, or when callbacks
   // replaying the tween from inside its own events have nested too deep (the chain is stopped).
   bool InvokeProgressEvents(float eventValue);
@@ -125,38 +125,64 @@ class TweenBase : public RoutinesBase {
 
  private:
   void Play(PlaybackDirection direction, bool resetValue);
-  // `value` moved on by one frame.
-  [[gnu::always_inline]] void StepValue() {
-    if (!time_) TakeWorld();
-    const float dt = unscaledTime ? time_->unscaledDeltaTime : time_->deltaTime;
-    // A zero duration is an infinite step; dividing would give NaN in a frame of zero length.
-    const float step = playbackTime != 0 ? dt / playbackTime : 1.f;
-    value = engine::Clamp(value + step, 0, 1);
+  // `value` moved on by one frame of `delta` seconds.
+  [[gnu::always_inline]] void StepValue(float delta) {
+    // A zero duration is an infinite step, which ends the pass: the division gives +inf, or NaN in
+    // a frame of zero length, and neither is below 1. Adding zero turns a duration of -0 into +0,
+    // whose step would otherwise be -inf; it leaves every other duration as it is.
+    const float next = value + delta / (playbackTime + 0.f);
+    value = next < 1 ? (next > 0 ? next : 0.f) : 1.f;
+  }
+  // What Progress would do for the frame's `value` is only the kind's write: short of the pass
+  // end, no events to deliver, the curve in the storage it was read from.
+  [[gnu::always_inline]] bool QuietFrame() const {
+    return value < 1 && curve.keys.data() == curveKeys_ && std::to_address(curve.keys.cend()) == curveEnd_ &&
+           !onProgress.HasListeners() && _onProgress.empty() && eventDepth_ < kMaxEventDepth;
   }
   void TakeWorld();
-  engine::Transform& TakeTransform();
   // Progress for the frame's `value`, after the curve is read again if it changed.
   void ProgressFrame();
   // Reads `curve` into passCurve_ again.
   void RefreshCurve();
 
-  // The curve as the frame step reads it: taken from `curve` when a pass starts, when `curve`
-  // is given other storage, and on every call from outside the frame step.
-  bool inFrameStep_ = false;
-  InlineCurve passCurve_;
-  const Keyframe* curveKeys_ = nullptr;
-  std::size_t curveSize_ = 0;
-  // The world's clock and count of replaced transforms, found on the first frame: an object
-  // never changes worlds, and the world outlives it.
-  const engine::Time* time_ = nullptr;
-  const std::uint64_t* replacements_ = nullptr;
-  engine::Transform* transform_ = nullptr;
-  std::uint64_t replacementsSeen_ = 0;  // the count when transform_ was taken
-
   // Listeners that replay a tween from inside its own events nest one Progress in another; past
   // this depth the chain is cut, with one message (main thread only, like every tween).
   static constexpr int kMaxEventDepth = 32;
   static int eventDepth_;
+
+  // The fields, public and private. What a frame of a playing tween reads comes last and together,
+  // next to the kind's own fields, and a tween starts a cache line: thousands of tweens stepped in
+  // a frame then touch few lines each, always the same ones.
+ public:
+  bool playOnInit = false;
+  bool initialized = false;
+  RepeatType repeat = RepeatType::NONE;
+  float defaultPlaybackTime = 0;
+
+ private:
+  bool inFrameStep_ = false;
+  // The world's clock, found on the first frame: an object never changes worlds, and the world
+  // outlives it.
+  const engine::Time* time_ = nullptr;
+
+ public:
+  ProgressChain _onProgress;  // its count, the part a frame reads, is its last field
+  engine::BoundEventT<float> onProgress;
+  EasingCurve curve;          // linear unless data or code gives another
+
+ private:
+  // The curve as the frame step reads it: taken from `curve` when a pass starts, when `curve`
+  // is given other storage, and on every call from outside the frame step.
+  const Keyframe* curveKeys_ = nullptr;
+  const Keyframe* curveEnd_ = nullptr;
+  InlineCurve passCurve_;
+
+ public:
+  PlaybackDirection playbackDirection = PlaybackDirection::FORWARD;
+  float playbackTime = 0.3f;  // seconds per pass; read anew every frame
+  float value = 0;            // progress of the pass, 0..1, counted from its start in either direction
+  bool isPlaying = false;
+  bool unscaledTime = false;  // advance by real frame time instead of scaled
 };
 
 // The standard interpolation of the kinds: forward from -> to, backward to -> from, the weight

@@ -138,10 +138,6 @@ class World {
   void AwakeAndEnable(Component& c);
   void Disable(Component& c);
   std::size_t liveComponentCount() const { return liveCount_; }
-  // How many times an object's transform has been replaced (by a layout rectangle): a Transform*
-  // kept across frames is good while this count stands.
-  const std::uint64_t& transformReplacements() const { return transformReplacements_; }
-  void NoteTransformReplaced() { ++transformReplacements_; }
 
   // Tree order: an object's place in a depth-first walk (parents before children, siblings in
   // order) of the regular scene, then the persistent one. Numbers only compare; they are given
@@ -186,7 +182,6 @@ class World {
   };
   CallList lists_[3];
   std::size_t liveCount_ = 0;
-  std::uint64_t transformReplacements_ = 0;
   template <class F>
   void CallEach(int list, F call);
   void RunUpdates();

@@ -91,19 +91,35 @@ class Component : public Object {
   UpdateRunFn updateRun() const { return updateRun_; }
 
  protected:
-  // The loop of an UpdateRun: T's Update, called directly (inlined where T defines it in its
-  // header), for each started component from `index` on, skipping the places of those that left,
-  // up to the first component of another kind; the result is that place. The list is read anew at
-  // every step: an Update that makes callbacks may enable more (the list grows) or disable some.
-  // T must be final, or a subclass's own Update would be skipped.
+  // The loop of an UpdateRun, over the started components from `index` on, skipping the places
+  // of those that left, up to the first component of another kind; the result is that place.
+  // The kind T (final, or a subclass's own Update would be skipped) has
+  //   - `RunContext`, made once per run from its first component (say, the frame's clock);
+  //   - `bool StepInRun(RunContext&)`, a frame's work (inlined where T defines it in its header),
+  //     saying whether it kept to itself: wrote only its own state and its target's, ran no other
+  //     code. After a step that did not, the list is read anew — callbacks may enable more (the
+  //     list grows) or disable some — and the context is refreshed (`Refresh()`);
+  //   - `PrefetchForRun() const`, called kRunLookAhead places ahead of a step: the components of
+  //     a run lie apart in memory, and a step waits on little else.
+  static constexpr std::size_t kRunLookAhead = 8;
   template <class T>
   static std::size_t StepRun(const std::vector<Component*>& list, std::size_t index) {
     static_assert(std::is_final_v<T>, "a kind that steps in runs must be final");
-    for (; index < list.size(); ++index) {
-      Component* c = list[index];
+    typename T::RunContext context(*static_cast<T*>(list[index]));
+    Component* const* items = list.data();
+    std::size_t size = list.size();
+    for (; index < size; ++index) {
+      if (index + kRunLookAhead < size)
+        if (const Component* later = items[index + kRunLookAhead]; later && later->updateRun_ == &T::UpdateRun)
+          static_cast<const T*>(later)->PrefetchForRun();
+      Component* c = items[index];
       if (!c) continue;
       if (c->updateRun_ != &T::UpdateRun) break;
-      if (c->started_) static_cast<T*>(c)->T::Update();
+      if (c->started_ && !static_cast<T*>(c)->T::StepInRun(context)) {
+        items = list.data();
+        size = list.size();
+        context.Refresh();
+      }
     }
     return index;
   }

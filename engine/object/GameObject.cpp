@@ -44,7 +44,6 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::ReplaceTransform(std::unique_ptr<Transform> next) {
   Transform* old = transform_;
-  world_.NoteTransformReplaced();
   // The old one leaves the frame loop's lists before it is freed.
   world_.Disable(*old);
   next->owner_ = this;

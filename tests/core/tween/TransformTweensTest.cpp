@@ -263,7 +263,16 @@ TEST(PositionTweenFrame, WritesWhatTheGeneralStepWrites) {
          if (frame == 20) t.StopTween(false);
          if (frame == 24) t.PlayForward(false);
        }},
-      // The tween keeps its object's transform from frame to frame; a replaced one is freed.
+      {"keys cut in place mid-pass (the same storage, shorter)", [](auto& t) { t.repeat = RepeatType::PING_PONG; },
+       [](int frame, auto& t) {
+         if (frame == 7) t.curve.keys.resize(1);
+       }},
+      {"a bound listener added, then removed", [](auto& t) { t.repeat = RepeatType::PING_PONG; },
+       [](int frame, auto& t) {
+         if (frame == 5) t.onProgress.AddListener([](float) {});
+         if (frame == 9) t.onProgress.RemoveAllListeners();
+       }},
+      // A replaced transform is freed; the tween writes the one its object has now.
       {"transform replaced mid-pass", [](auto& t) { t.repeat = RepeatType::PING_PONG; },
        [](int frame, auto& t) {
          if (frame == 6) engine::EnsureRectTransform(t.gameObject());
@@ -300,6 +309,26 @@ TEST(PositionTweenFrame, WritesWhatTheGeneralStepWrites) {
   }
 }
 
+
+// A pass of no length is one infinite step: it ends on the next frame, whether its zero has a
+// sign and even in a frame of no time (where the step would be 0 / 0).
+TEST(PositionTweenFrame, APassOfNoLengthEndsOnTheNextFrame) {
+  for (const float length : {0.f, -0.f}) {
+    for (const float frameTime : {0.05f, 0.f}) {
+      test::TestWorld w;
+      auto* t = w.Make("t")->AddComponent<quibbo::PositionTween>();
+      t->to = {4, 2, 0};
+      t->playbackTime = length;
+      t->PlayForward(true);
+      w.Step(1, frameTime);
+      const std::string where = "length " + std::to_string(length) + (std::signbit(length) ? " (-0)" : "") +
+                                ", frame time " + std::to_string(frameTime);
+      EXPECT_EQ(t->value, 1.f) << where;
+      EXPECT_FALSE(t->isPlaying) << where;
+      EXPECT_EQ(t->transform().localPosition().x, 4.f) << where;
+    }
+  }
+}
 
 // A run of position tweens standing next to each other in the update list steps in one loop; the
 // same tweens kept apart (a component of another kind after each) step one at a time. Both worlds
@@ -404,6 +433,13 @@ TEST(PositionTweenRuns, StepAsTheSameTweensOneAtATime) {
       {"a listener added to a neighbour, then cleared", [](RunScene& s, int f) {
          if (f == 2) s.T(2)._onProgress.Add([&s](float) { s.log << "t2 heard\n"; });
          if (f == 5) s.T(2)._onProgress.Clear();
+         if (f == 6) s.T(1).onProgress.AddListener([&s](float) { s.log << "t1 heard\n"; });
+         if (f == 8) s.T(1).onProgress.RemoveAllListeners();
+       }},
+      {"the frame's clock and a neighbour's curve changed inside the run", [](RunScene& s, int f) {
+         if (f == 3) s.w->time().deltaTime *= 0.5f;
+         if (f == 4) s.w->time().unscaledDeltaTime *= 3;
+         if (f == 5) s.T(2).curve = quibbo::EasingCurve{{{0, 0, 0, 0}, {1, 1, 0, 0}}};
        }},
       {"acted on from another kind between runs", none, [](RunScene& s, int f) {
          if (f == 2) s.T(1).value = 0.5f;   // already stepped this frame
