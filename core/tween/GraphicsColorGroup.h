@@ -32,11 +32,13 @@ struct GraphicsColorGroup {
 // the UI graphic and the line.
 enum class GroupMembers { All, Colored };
 
-// One group per object of `objects` in order (the tween's own object when `objects` is empty);
-// with `propagate` each object is followed by its descendants, depth first, children in order.
-// Objects that are gone are skipped.
-std::vector<GraphicsColorGroup> CollectGraphicsGroups(const std::vector<engine::Ref<engine::GameObject>>& objects,
-                                                      engine::GameObject& own, bool propagate, GroupMembers members);
+// Fills `groups` anew with one group per object of `objects` in order (the tween's own object
+// when `objects` is empty); with `propagate` each object is followed by its descendants, depth
+// first, children in order. Objects that are gone are skipped. The list keeps its storage: a
+// tween collecting again over the same objects (a bubble re-collected as it fades) allocates
+// nothing.
+void CollectGraphicsGroups(const std::vector<engine::Ref<engine::GameObject>>& objects, engine::GameObject& own,
+                           bool propagate, GroupMembers members, std::vector<GraphicsColorGroup>& groups);
 
 // The UI graphic's colour: the one place tweens read and write it.
 engine::Color ColorOf(const engine::Graphic& graphic);

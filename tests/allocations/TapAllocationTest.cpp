@@ -38,10 +38,7 @@ constexpr float kFrame = 1.f / 60;
 constexpr int kAfterFrames = 5;
 
 // Gestures that still allocate, with the reason: measured and reported, not held to zero.
-const std::map<std::string, const char*> kNotYetZero = {
-    {"feed", "the eat reaction is the game's own: it starts its routines (a coroutine frame each) and gathers the "
-             "hungry foods, the resting kids and the bubble's graphics into new lists"},
-};
+const std::map<std::string, const char*> kNotYetZero = {};
 
 class Fingers {
  public:
