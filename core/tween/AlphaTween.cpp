@@ -16,7 +16,7 @@ void StrokeAlpha(engine::Color& start, engine::Color& end, float a) {
 void AlphaTween::OnInitialized() { DoParse(); }
 
 void AlphaTween::DoParse() {
-  alphaGroup = CollectGraphicsGroups(customObjects, gameObject(), propagate, GroupMembers::All);
+  CollectGraphicsGroups(customObjects, gameObject(), propagate, GroupMembers::All, alphaGroup);
   _value = 0;
   for (const auto& g : alphaGroup) {
     const float a = g.GetAlpha();

@@ -8,7 +8,7 @@ namespace quibbo {
 void ColorTween::OnInitialized() { DoParse(); }
 
 void ColorTween::DoParse() {
-  spriteColorGroups = CollectGraphicsGroups(customObjects, gameObject(), propagate, GroupMembers::Colored);
+  CollectGraphicsGroups(customObjects, gameObject(), propagate, GroupMembers::Colored, spriteColorGroups);
 }
 
 void ColorTween::SetColor(engine::Color c) {

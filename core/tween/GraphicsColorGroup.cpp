@@ -35,16 +35,15 @@ void Collect(engine::GameObject& object, bool propagate, GroupMembers members, s
 
 }  // namespace
 
-std::vector<GraphicsColorGroup> CollectGraphicsGroups(const std::vector<engine::Ref<engine::GameObject>>& objects,
-                                                      engine::GameObject& own, bool propagate, GroupMembers members) {
-  std::vector<GraphicsColorGroup> groups;
+void CollectGraphicsGroups(const std::vector<engine::Ref<engine::GameObject>>& objects, engine::GameObject& own,
+                           bool propagate, GroupMembers members, std::vector<GraphicsColorGroup>& out) {
+  out.clear();
   if (objects.empty()) {
-    Collect(own, propagate, members, groups);
-    return groups;
+    Collect(own, propagate, members, out);
+    return;
   }
   for (const auto& o : objects)
-    if (engine::GameObject* g = o.Get()) Collect(*g, propagate, members, groups);
-  return groups;
+    if (engine::GameObject* g = o.Get()) Collect(*g, propagate, members, out);
 }
 
 }  // namespace quibbo

@@ -34,9 +34,11 @@ enum class GroupMembers { All, Colored };
 
 // One group per object of `objects` in order (the tween's own object when `objects` is empty);
 // with `propagate` each object is followed by its descendants, depth first, children in order.
-// Objects that are gone are skipped.
-std::vector<GraphicsColorGroup> CollectGraphicsGroups(const std::vector<engine::Ref<engine::GameObject>>& objects,
-                                                      engine::GameObject& own, bool propagate, GroupMembers members);
+// Objects that are gone are skipped. The groups replace what `out` held, in its room: a tween
+// that collects again (a fade over a container whose children come and go) allocates only when
+// it finds more groups than ever before.
+void CollectGraphicsGroups(const std::vector<engine::Ref<engine::GameObject>>& objects, engine::GameObject& own,
+                           bool propagate, GroupMembers members, std::vector<GraphicsColorGroup>& out);
 
 // The UI graphic's colour: the one place tweens read and write it.
 engine::Color ColorOf(const engine::Graphic& graphic);
