@@ -66,8 +66,9 @@ void ConfettiFrame(benchmark::State& state) {
     world.Step(1.f / 60);
     ++frames;
   }
+  const auto counted = bench::AllocationCount() - before;  // before the counters: each is a node of a map
   state.counters["particles"] = ps->particleCount();
-  state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+  state.counters["allocs/frame"] = static_cast<double>(counted) / static_cast<double>(frames);
 }
 BENCHMARK(ConfettiFrame);
 

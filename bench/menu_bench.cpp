@@ -7,6 +7,7 @@
 
 #include "app/GameSetup.h"
 #include "app/menu/MainMenuController.h"
+#include "engine/assets/SvgRasterizer.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/frame/World.h"
 #include "engine/render/Camera.h"
@@ -39,10 +40,17 @@ struct Menu {
     for (int i = 0; i < kOpener - kDrawnToSettle; ++i) world->Step(kFrame);
     if (draw) renderer->Attach(*world);
     for (int i = 0; i < kDrawnToSettle; ++i) world->Step(kFrame);
+    // Undrawn frames take microseconds, so the load's art would still be rasterising on the
+    // workers (and allocating) through frames that stand for minutes of play.
+    engine::SvgTexture::WaitForRasters();
   }
   ~Menu() { world->onRender = nullptr; }
 
-  engine::ScopedAudioBackend audio{std::make_unique<engine::RecordingAudioBackend>()};
+  // Silent, with channels busy for their clips' lengths as on a device. Its log is the test
+  // double's memory, not the game's: emptied (keeping its room) before a counted frame.
+  std::unique_ptr<engine::RecordingAudioBackend> ownRecorder = std::make_unique<engine::RecordingAudioBackend>();
+  engine::RecordingAudioBackend& recorder = *ownRecorder;
+  engine::ScopedAudioBackend audio{std::move(ownRecorder)};
   std::unique_ptr<engine::World> world;
   std::unique_ptr<engine::RenderDevice> device;
   std::unique_ptr<engine::FrameRenderer> renderer;
@@ -54,6 +62,7 @@ void MenuSteadyFrame(benchmark::State& state) {
   std::uint64_t frames = 0;
   const auto before = bench::AllocationCount();
   for (auto _ : state) {
+    menu.recorder.ClearLog();
     menu.world->Step(kFrame);
     ++frames;
   }

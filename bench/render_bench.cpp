@@ -108,10 +108,11 @@ void EngineFrame(benchmark::State& state) {
     s.frame->Render(s.world);
     benchmark::DoNotOptimize(s.device->stats());
   }
+  // Counted before the counters are set: each new counter is a node of the library's own map.
+  const std::uint64_t counted = bench::AllocationCount() - allocations;
   state.counters["drawCalls"] = s.device->stats().drawCalls;
   state.counters["triangles"] = s.device->stats().triangles;
-  state.counters["allocs/frame"] =
-      static_cast<double>(bench::AllocationCount() - allocations) / static_cast<double>(state.iterations());
+  state.counters["allocs/frame"] = static_cast<double>(counted) / static_cast<double>(state.iterations());
 }
 BENCHMARK(EngineFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 

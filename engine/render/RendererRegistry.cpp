@@ -56,6 +56,9 @@ void RendererRegistry::Added(Component& c) {
   if (c.drawRole_ == kUnclassified) c.drawRole_ = Classify(c);
   switch (c.drawRole_) {
     case kRenderer: {
+      // Gaps close at the frame's Refresh; a world stepped without drawing (headless) has none,
+      // and an effect switching renderers on and off would grow the list without end.
+      if (left_ > 0 && renderers_.size() == renderers_.capacity()) Compact();
       c.drawSlot_ = static_cast<std::int32_t>(renderers_.size());
       Entry& e = renderers_.emplace_back();
       e.renderer = static_cast<Renderer*>(&c);

@@ -208,6 +208,22 @@ TEST_F(RegistryOrder, FollowsEveryKindOfChangeBetweenFrames) {
   }
 }
 
+// A world stepped without drawing never refreshes its registry: renderers switched off and on
+// leave gaps that only a Refresh used to close, and the list grew by one per switch.
+TEST_F(RegistryOrder, UndrawnFramesDoNotGrowTheListOfRenderers) {
+  const engine::RendererRegistry& registry = f.w->renderers();
+  Drawn();
+  const std::size_t room = registry.renderers().capacity();
+  for (std::size_t i = 0; i < room * 3; ++i) {
+    R(p1)->SetEnabled(false);
+    f.w.Step();
+    R(p1)->SetEnabled(true);
+    f.w.Step();
+  }
+  EXPECT_EQ(registry.renderers().capacity(), room);
+  EXPECT_EQ(Drawn(), Expected());
+}
+
 TEST_F(RegistryOrder, SortsOnlyWhenTheOrderChanges) {
   engine::RendererRegistry& registry = f.w->renderers();
   Drawn();
