@@ -36,14 +36,14 @@ void Collect(engine::GameObject& object, bool propagate, GroupMembers members, s
 }  // namespace
 
 void CollectGraphicsGroups(const std::vector<engine::Ref<engine::GameObject>>& objects, engine::GameObject& own,
-                           bool propagate, GroupMembers members, std::vector<GraphicsColorGroup>& out) {
-  out.clear();
+                           bool propagate, GroupMembers members, std::vector<GraphicsColorGroup>& groups) {
+  groups.clear();
   if (objects.empty()) {
-    Collect(own, propagate, members, out);
+    Collect(own, propagate, members, groups);
     return;
   }
   for (const auto& o : objects)
-    if (engine::GameObject* g = o.Get()) Collect(*g, propagate, members, out);
+    if (engine::GameObject* g = o.Get()) Collect(*g, propagate, members, groups);
 }
 
 }  // namespace quibbo

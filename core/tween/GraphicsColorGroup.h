@@ -32,13 +32,13 @@ struct GraphicsColorGroup {
 // the UI graphic and the line.
 enum class GroupMembers { All, Colored };
 
-// One group per object of `objects` in order (the tween's own object when `objects` is empty);
-// with `propagate` each object is followed by its descendants, depth first, children in order.
-// Objects that are gone are skipped. The groups replace what `out` held, in its room: a tween
-// that collects again (a fade over a container whose children come and go) allocates only when
-// it finds more groups than ever before.
+// Fills `groups` anew with one group per object of `objects` in order (the tween's own object
+// when `objects` is empty); with `propagate` each object is followed by its descendants, depth
+// first, children in order. Objects that are gone are skipped. The list keeps its storage: a
+// tween collecting again over the same objects (a bubble re-collected as it fades) allocates
+// nothing.
 void CollectGraphicsGroups(const std::vector<engine::Ref<engine::GameObject>>& objects, engine::GameObject& own,
-                           bool propagate, GroupMembers members, std::vector<GraphicsColorGroup>& out);
+                           bool propagate, GroupMembers members, std::vector<GraphicsColorGroup>& groups);
 
 // The UI graphic's colour: the one place tweens read and write it.
 engine::Color ColorOf(const engine::Graphic& graphic);

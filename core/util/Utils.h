@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -52,6 +53,22 @@ class Utils {
     if (sequence.empty()) return T{};
     if (sequence.size() == 1) return sequence.front();
     return sequence[static_cast<std::size_t>(RandomIndex(static_cast<int>(sequence.size())))];
+  }
+
+  // One of the elements `pick` turns into a non-null pointer, uniformly at random, drawn as
+  // Random draws over a list of just those (nothing for fewer than two); null when there is
+  // none. Nothing is gathered, so a pick in a reaction's frame does not go to the heap. `pick`
+  // sees each element twice and must give the same answer both times.
+  template <class Sequence, class Pick>
+  static auto RandomPick(const Sequence& sequence, Pick pick) -> decltype(pick(*std::begin(sequence))) {
+    int count = 0;
+    for (const auto& element : sequence)
+      if (pick(element)) ++count;
+    if (count == 0) return nullptr;
+    int chosen = count == 1 ? 0 : RandomIndex(count);
+    for (const auto& element : sequence)
+      if (auto* picked = pick(element); picked && chosen-- == 0) return picked;
+    return nullptr;
   }
 
   // Index of the first element equal to `element`, or -1.

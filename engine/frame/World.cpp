@@ -5,6 +5,7 @@
 
 #include "engine/assets/ArtWarmUp.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/base/BlockPool.h"
 #include "engine/registry/TypeRegistry.h"
 #include "engine/render/RendererRegistry.h"
 #include "engine/scene/SceneManager.h"
@@ -200,6 +201,8 @@ void World::Step(float realDeltaSeconds) {
   scenes_->ApplyPending();
   // 13. settings
   settings_->Save();
+  // 14. block reserve
+  if (time_.unscaledTime - sceneStartedAt_ < kQuietStartSeconds) ReserveBlocks();
 
   for (int l = 0; l < 3; ++l) {
     CallList& list = lists_[l];
@@ -339,6 +342,7 @@ void World::TearDownScene(Scene& s) {
 std::unique_ptr<Scene> World::ReplaceActiveScene(std::unique_ptr<Scene> next) {
   TearDownScene(*active_);
   std::swap(active_, next);
+  sceneStartedAt_ = time_.unscaledTime;
   NoteHierarchyChanged();
   return next;
 }

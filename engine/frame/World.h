@@ -25,6 +25,8 @@
 // | 12 | scene change  | a requested scene load replaces the regular scene; the new objects get  |
 // |    |               | Awake and OnEnable now and Start in the next frame                      |
 // | 13 | settings      | the settings file is written if anything changed                        |
+// | 14 | block reserve | in the scene's quiet start (its first kQuietStartSeconds of real time), |
+// |    |               | the block pool's small classes are topped up (engine/base/BlockPool.h)  |
 //
 // Structural changes made while the loop walks objects (destroying, adding, enabling) never
 // disturb the walk: destruction waits for step 11, components enabled during a step get their
@@ -74,6 +76,9 @@ class World {
   static World* Current();
 
   void Step(float realDeltaSeconds);
+  // The scene's quiet start, real seconds after it replaced the regular one: the child watches
+  // it come in and touches nothing yet, so memory the frames of play will want is set aside then.
+  static constexpr double kQuietStartSeconds = 2;
 
   Time& time() { return time_; }
   const Time& time() const { return time_; }
@@ -191,6 +196,7 @@ class World {
   std::vector<Timed> timedDestroy_;
   bool inEndOfFrame_ = false;
   bool endOfFrameWanted_ = false;
+  double sceneStartedAt_ = 0;  // real time the regular scene came in
   World* previousCurrent_ = nullptr;
 };
 

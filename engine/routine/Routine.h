@@ -78,8 +78,8 @@ class Routine {
     std::uint32_t slot = 0;
     bool running = false;  // its step is on the stack
 
-    // Frames come from the block pool: routines start and end all the time, and a steady frame
-    // should not go to the heap for them.
+    // Frames come from the block pool: routines start and end all the time, and a frame of play
+    // should not go to the heap for them (the pool's reserve is set aside in a scene's quiet start).
     static void* operator new(std::size_t size) { return AllocateBlock(size); }
     static void operator delete(void* frame, std::size_t size) noexcept { FreeBlock(frame, size); }
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }

@@ -233,10 +233,10 @@ void MatchingMinigameScreen::EatItem() {
     draggetItem = {};
     currentItem = {};
     if (MatchingAppMonsterController* monster = currentMonster.Get()) {
-      std::vector<KidController*> resting;
-      for (const auto& kid : kids)
-        if (kid && !kid->EyesPointing()) resting.push_back(kid.Get());
-      if (KidController* looker = Utils::Random(resting)) looker->EyesPointAt(&monster->gameObject());
+      if (KidController* looker = Utils::RandomPick(kids, [](const engine::Ref<KidController>& kid) {
+            return kid && !kid->EyesPointing() ? kid.Get() : nullptr;
+          }))
+        looker->EyesPointAt(&monster->gameObject());
       if (KidController* smiler = Utils::Random(kids).Get()) smiler->Smile();
       StartCoroutine(SpawnHearts(self, monster->transform().position()));
       monster->PlayHappy();
@@ -269,16 +269,13 @@ void MatchingMinigameScreen::PickItem() {
 }
 
 void MatchingMinigameScreen::ChooseWish() {
-  std::vector<FruitController*> hungry;
-  for (const auto& [fruit, eaten] : fruits)
-    if (!eaten && fruit) hungry.push_back(fruit.Get());
-  currentItem = Utils::Random(hungry);
+  currentItem = Utils::RandomPick(fruits, [](const std::pair<engine::Ref<FruitController>, bool>& food) {
+    return food.second ? nullptr : food.first.Get();
+  });
   // Its name is said when it is fed: decoded now, while the bubble asks, not in the drop's frame.
   if (const FruitController* wish = currentItem.Get()) AudioHolder::Prepare({wish->id.c_str()});
-  std::vector<MatchingAppMonsterController*> standing;
-  for (const auto& monster : monsters)
-    if (monster) standing.push_back(monster.Get());
-  currentMonster = Utils::Random(standing);
+  currentMonster =
+      Utils::RandomPick(monsters, [](const engine::Ref<MatchingAppMonsterController>& monster) { return monster.Get(); });
   if (DialoguePopupController* d = dialogue.Get()) {
     d->AssignItem(currentItem.Get());
     d->AssignMonster(currentMonster.Get());

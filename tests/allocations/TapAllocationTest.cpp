@@ -41,12 +41,7 @@ constexpr float kFrame = 1.f / 60;
 constexpr int kAfterFrames = 5;
 
 // Gestures that still allocate, with the reason: measured and reported, not held to zero.
-const std::map<std::string, const char*> kNotYetZero = {
-    {"feed", "the eat reaction is the game's own: it starts its routines (a coroutine frame each) and gathers the "
-             "hungry foods, the resting kids and the bubble's graphics into new lists"},
-    {"traced stroke", "the first time, the stroke's end starts the next guide trail while the last one's coroutine "
-                      "frame is not yet back in the engine's pool of routine frames: one frame from the heap"},
-};
+const std::map<std::string, const char*> kNotYetZero = {};
 
 class Fingers {
  public:

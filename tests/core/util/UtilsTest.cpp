@@ -47,6 +47,33 @@ TEST(ShuffleAndRandom, SmallSequencesDrawNothing) {
   EXPECT_EQ(many, (std::vector<int>{1, 2, 3, 4, 5, 6})) << "a permutation";
 }
 
+// A pick without gathering must choose what Random would have chosen from the gathered list,
+// draw for draw, so a seeded game plays as it did.
+TEST(RandomPick, ChoosesAsRandomOverThePickedElementsWouldDrawForDraw) {
+  std::vector<int> values{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  auto pickOdd = [](const int& v) { return v % 2 ? &v : nullptr; };
+  std::vector<int> odd;
+  for (int v : values)
+    if (v % 2) odd.push_back(v);
+  // Both draw from the world made last.
+  std::vector<int> fromRandom, fromPick;
+  {
+    test::TestWorld w(77);
+    for (int i = 0; i < 20; ++i) fromRandom.push_back(Utils::Random(odd));
+  }
+  {
+    test::TestWorld w(77);
+    for (int i = 0; i < 20; ++i) fromPick.push_back(*Utils::RandomPick(values, pickOdd));
+  }
+  EXPECT_EQ(fromPick, fromRandom);
+
+  test::TestWorld w;
+  const auto draws = w.world.random().draws();
+  EXPECT_EQ(Utils::RandomPick(values, [](const int& v) { return v == 4 ? &v : nullptr; }), &values[3]);
+  EXPECT_EQ(Utils::RandomPick(values, [](const int&) -> const int* { return nullptr; }), nullptr);
+  EXPECT_EQ(w.world.random().draws(), draws) << "one or no candidate: nothing drawn";
+}
+
 TEST(Arrays, ElementIndexAddAndRemove) {
   const std::vector<std::string> v{"a", "b", "a"};
   EXPECT_EQ(Utils::ElementIndex(v, std::string("a")), 0);
