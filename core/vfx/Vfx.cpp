@@ -53,6 +53,11 @@ void Vfx::Disable() {
   durationLeft = 0;
 }
 
+void Vfx::ReturnToHolder() {
+  Disable();
+  if (VfxHolder* pool = holder.Get()) transform().SetParent(&pool->transform(), false);
+}
+
 void Vfx::PlaySfx(const std::string& audio, float volume) {
   if (AudioHolder* player = AudioHolder::instance.Get()) player->PlaySelfSfxOneShotTracked(audio, volume, Language::NONE, -1);
 }

@@ -8,8 +8,10 @@
 // | each frame, countdown running  | true     | active   | − frame time; Disable() once it |
 // |                                |          |          | would reach 0 or below          |
 // | Disable()                      | false    | inactive | 0                               |
+// | ReturnToHolder()               | false    | inactive | 0; a child of the holder again  |
 //
-// A copy stays a child of its last target after Disable and is reused from there.
+// A copy stays a child of its last target after Disable and is reused from there; a target
+// about to be destroyed hands its effects back first, or the pool makes new copies for them.
 #pragma once
 
 #include <string>
@@ -49,6 +51,8 @@ class Vfx : public RoutinesBase {
   virtual void RefreshDuration(float time);
   // Free again: not busy, object hidden, no countdown.
   virtual void Disable();
+  // Disable(), and a child of its holder again (stays where it is without one).
+  void ReturnToHolder();
 
   // A sound effect through the audio player (scene data binds it).
   void PlaySfx(const std::string& audio, float volume);

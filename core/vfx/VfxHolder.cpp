@@ -1,6 +1,8 @@
 // The effect pool of a scene.
 #include "core/vfx/VfxHolder.h"
 
+#include <algorithm>
+
 #include "engine/frame/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/registry/TypeRegistry.h"
@@ -27,6 +29,22 @@ void VfxHolder::Start() {
     for (std::size_t j = 0; j < list[i].options.size(); ++j)
       for (int n = 0; n < defaultPoolSize; ++n) AddVfx(static_cast<int>(i), static_cast<int>(j));
   }
+  for (const auto& [option, count] : prepared_) TopUp(option.first, option.second, count);
+}
+
+void VfxHolder::Prepare(VfxType type, int poolIndex, std::size_t count) {
+  std::size_t& most = prepared_[{type, poolIndex}];
+  most = std::max(most, count);
+  TopUp(type, poolIndex, count);
+}
+
+void VfxHolder::TopUp(VfxType type, int poolIndex, std::size_t count) {
+  const auto kind = vfxDictionary.find(type);
+  if (kind == vfxDictionary.end() || pools.empty()) return;  // Start makes them
+  auto& lists = pools[static_cast<std::size_t>(kind->second)].pool;
+  if (poolIndex < 0 || static_cast<std::size_t>(poolIndex) >= lists.size()) return;
+  while (lists[static_cast<std::size_t>(poolIndex)].size() < count)
+    if (!AddVfx(kind->second, poolIndex)) return;
 }
 
 int VfxHolder::GetRandomPoolIndex(VfxType type) const {

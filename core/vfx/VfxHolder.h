@@ -1,7 +1,8 @@
 // VfxHolder: the effect pool of a scene. Before the first frame it makes `defaultPoolSize` copies
 // of every option of every kind in its effect data (all inactive, children of the holder), hands
-// out free copies on request and grows by one copy when every copy of an option is busy. It never
-// shrinks; a copy destroyed with a former target is replaced in its slot on demand.
+// out free copies on request and grows by one copy when every copy of an option is busy (or by
+// as many as a scene prepares). It never shrinks; a copy destroyed with a former target is
+// replaced in its slot on demand.
 //
 // One holder per scene: the first to be created takes `instance`; a holder of a later scene takes
 // it once the earlier scene (and its holder) is gone.
@@ -45,11 +46,18 @@ class VfxHolder : public engine::Behaviour {
   int GetRandomPoolIndex(VfxType type) const;
   // One more copy of option `decayIndex` of the data's entry `poolIndex`, appended to its list.
   Vfx* AddVfx(int poolIndex, int decayIndex);
+  // At least `count` copies of option `poolIndex` of `type`: made now, or by Start when the pools
+  // are not built yet. For a scene that keeps more copies busy at once than defaultPoolSize, so
+  // they are made while it loads rather than by the frames that ask for them.
+  void Prepare(VfxType type, int poolIndex, std::size_t count);
 
  private:
   Vfx* GetFreeVfx(VfxType type, int poolIndex);
   // A new copy of the option, set up and parented here, not yet in any list.
   Vfx* MakeCopy(int poolIndex, int decayIndex);
+  void TopUp(VfxType type, int poolIndex, std::size_t count);
+
+  std::map<std::pair<VfxType, int>, std::size_t> prepared_;  // the largest count asked per option
 };
 
 void RegisterVfxHolder(engine::TypeRegistry& registry);

@@ -49,13 +49,51 @@ std::uint32_t DrawList::Vertex(Vec2 position, Vec2 uv, SDL_Color packed) {
   return static_cast<std::uint32_t>(vertices_.size() - 1);
 }
 
-void DrawList::Triangle(std::uint32_t i0, std::uint32_t i1, std::uint32_t i2) {
+DrawBatch& DrawList::BatchOfTexture() {
   if (batches_.empty() || batches_.back().texture != texture_ || batches_.back().silhouette != silhouette_)
     batches_.push_back({texture_, silhouette_, static_cast<std::uint32_t>(indices_.size()), 0});
+  return batches_.back();
+}
+
+void DrawList::Triangle(std::uint32_t i0, std::uint32_t i1, std::uint32_t i2) {
+  BatchOfTexture();
   indices_.push_back(static_cast<int>(i0));
   indices_.push_back(static_cast<int>(i1));
   indices_.push_back(static_cast<int>(i2));
   batches_.back().indexCount += 3;
+}
+
+bool DrawList::Keep(Mark from, DrawPiece& piece) const {
+  piece.vertices.clear();
+  piece.indices.clear();
+  if (indices_.size() == from.indices) return true;
+  // One batch holds them all, and it is the texture's now (a later texture would have started
+  // another).
+  const DrawBatch& last = batches_.back();
+  if (batches_.size() > from.batches + 1 || last.firstIndex > from.indices || last.texture != texture_ ||
+      last.silhouette != silhouette_)
+    return false;
+  piece.vertices.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(from.vertices), vertices_.end());
+  piece.indices.reserve(indices_.size() - from.indices);
+  for (std::size_t i = from.indices; i < indices_.size(); ++i) {
+    const int k = indices_[i] - static_cast<int>(from.vertices);
+    if (k < 0) {  // reaches a vertex from before: not a piece of its own
+      piece.vertices.clear();
+      piece.indices.clear();
+      return false;
+    }
+    piece.indices.push_back(k);
+  }
+  return true;
+}
+
+void DrawList::Add(const DrawPiece& piece) {
+  if (piece.indices.empty()) return;
+  DrawBatch& batch = BatchOfTexture();
+  const int base = static_cast<int>(vertices_.size());
+  vertices_.insert(vertices_.end(), piece.vertices.begin(), piece.vertices.end());
+  for (const int i : piece.indices) indices_.push_back(base + i);
+  batch.indexCount += static_cast<std::uint32_t>(piece.indices.size());
 }
 
 void DrawList::Quad(const Vec2 p[4], const Vec2 uv[4], const Color c[4]) {

@@ -34,6 +34,14 @@ struct DrawMapping {
 // gives -1e-7), and the call draws nothing at all.
 inline SDL_FPoint SdlTexCoord(Vec2 uv) { return {Clamp01(uv.x), Clamp01(uv.y)}; }
 
+// Triangles as a draw list holds them (mapped to target pixels, tinted), numbered from their own
+// first vertex: what a drawer built once, kept to add again while nothing it was built from
+// changed (see DrawList::Keep).
+struct DrawPiece {
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+};
+
 struct DrawBatch {
   const Texture* texture = nullptr;  // null: untextured (white)
   bool silhouette = false;           // sample the texture's Silhouette() instead
@@ -60,6 +68,17 @@ class DrawList {
   // so that every piece samples inside the texture — repeating it, as SDL2 cannot wrap.
   void WrappedTriangle(const Vec2 p[3], const Vec2 uv[3], const Color c[3]);
 
+  // Where the list stands, for Keep to take what is added after it.
+  struct Mark {
+    std::size_t vertices = 0, indices = 0, batches = 0;
+  };
+  Mark Here() const { return {vertices_.size(), indices_.size(), batches_.size()}; }
+  // The triangles added since `from`, into `piece`: true when they all sample the texture set
+  // now, so that Add gives them again; false (and `piece` empty) otherwise.
+  bool Keep(Mark from, DrawPiece& piece) const;
+  // Adds a kept piece's triangles with the texture set now, as Triangle would.
+  void Add(const DrawPiece& piece);
+
   const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
   const std::vector<int>& indices() const { return indices_; }
   const std::vector<DrawBatch>& batches() const { return batches_; }
@@ -73,6 +92,7 @@ class DrawList {
   bool silhouette_ = false;
   ClipPolygon tile_[5];
   SDL_Color Packed(Color color) const;  // tinted, in bytes
+  DrawBatch& BatchOfTexture();          // the last batch, or a new one when the texture changed
   std::uint32_t Vertex(Vec2 position, Vec2 uv, SDL_Color packed);
   void QuadTriangles(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);  // WrappedTriangle's cutting, kept so that a steady frame allocates nothing
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/DrawList.h"
 
@@ -42,7 +43,40 @@ struct Emitter {
   }
 };
 
+// Bit for bit, for structs of floats only: a NaN is the same as itself and -0 differs from 0, so
+// the same inputs and only they give back what they built.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  static_assert(sizeof(T) % sizeof(float) == 0 && alignof(T) == alignof(float), "floats only, no padding");
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool SamePoints(const std::vector<LinePoint>& a, const std::vector<LinePoint>& b) {
+  static_assert(sizeof(LinePoint) == sizeof(Vec2) + sizeof(float) + sizeof(Color), "no padding to compare");
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(LinePoint)) == 0);
+}
+
+bool SameStyle(const LineStyle& a, const LineStyle& b) {
+  return a.cornerVertices == b.cornerVertices && a.capVertices == b.capVertices && a.loop == b.loop &&
+         a.textureMode == b.textureMode && SameBits(a.uvScale, b.uvScale) && SameBits(a.uvOffset, b.uvOffset);
+}
+
 }  // namespace
+
+void BuildLine(DrawList& list, const std::vector<LinePoint>& points, const LineStyle& style, KeptLine& kept) {
+  if (kept.kept && SamePoints(kept.points, points) && SameStyle(kept.style, style) && SameBits(kept.mapping, list.mapping) &&
+      SameBits(kept.tint, list.tint)) {
+    list.Add(kept.piece);
+    return;
+  }
+  const DrawList::Mark from = list.Here();
+  BuildLine(list, points, style);
+  kept.kept = list.Keep(from, kept.piece);
+  kept.points = points;
+  kept.style = style;
+  kept.mapping = list.mapping;
+  kept.tint = list.tint;
+}
 
 void BuildLine(DrawList& list, const std::vector<LinePoint>& in, const LineStyle& style) {
   // Drop repeated points: they have no direction.

@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
-
-class DrawList;
 
 enum class LineTextureMode { Stretch, Tile, DistributePerSegment, RepeatPerSegment };
 enum class LineAlignment { View, TransformZ };
@@ -34,5 +33,20 @@ struct LineStyle {
 
 // Appends the line's triangles; the texture must already be set on `list`.
 void BuildLine(DrawList& list, const std::vector<LinePoint>& points, const LineStyle& style);
+
+// A line's triangles as last built, with everything they were built from: points, style and the
+// list's mapping and tint, bit for bit. A line held still (most of them, most frames) is added
+// again as it was instead of being cut into its texture's repeats once more.
+struct KeptLine {
+  std::vector<LinePoint> points;
+  LineStyle style;
+  DrawMapping mapping;
+  Color tint;
+  DrawPiece piece;
+  bool kept = false;
+};
+
+// BuildLine, or the same triangles from `kept` when they were built from the same inputs.
+void BuildLine(DrawList& list, const std::vector<LinePoint>& points, const LineStyle& style, KeptLine& kept);
 
 }  // namespace engine

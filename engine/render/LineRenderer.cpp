@@ -89,7 +89,7 @@ void LineRenderer::Draw(DrawList& list) const {
     for (LinePoint& p : pts) p.color = p.color * tint;
   }
   list.SetTexture(texture);
-  BuildLine(list, pts, style);
+  BuildLine(list, pts, style, kept_);
 }
 
 void RegisterLineRenderer(TypeRegistry& r) {

@@ -34,6 +34,7 @@ class LineRenderer : public Renderer {
 
  private:
   Vec3 WorldPoint(std::size_t i) const;
+  mutable KeptLine kept_;  // what the last frame drew: a line held still is not built again
 };
 
 void RegisterLineRenderer(TypeRegistry& r);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/base/Prefetch.h"
 #include "engine/frame/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Renderer.h"
@@ -135,27 +136,16 @@ void RendererRegistry::Place(Entry& e) {
   e.placed = true;
 }
 
-namespace {
-
-// The first 256 bytes of an object, line by line: renderers and transforms are about that long,
-// and what a frame reads of them lies throughout (a transform's matrix at its end).
-void PrefetchLines(const void* object) {
-  const auto at = reinterpret_cast<std::uintptr_t>(object);
-  for (std::uintptr_t line = at & ~std::uintptr_t{63}; line < at + 256; line += 64)
-    __builtin_prefetch(reinterpret_cast<const void*>(line));
-}
-
-}  // namespace
-
 void RendererRegistry::PrefetchAhead(std::size_t i) const {
-  // Far ahead the renderer itself; nearer, once it has come, what it points to: its transform
-  // and its content. (Its object is not read on the way.)
+  // Far ahead the renderer itself (what a frame reads of it lies throughout its few lines);
+  // nearer, once it has come, what it points to: what its transform adds to a component (the
+  // matrix) and its content. Its object is not read on the way.
   constexpr std::size_t kFar = 8, kNear = 4;
   if (i + kFar < renderers_.size())
-    if (const Renderer* r = renderers_[i + kFar].renderer) PrefetchLines(r);
+    if (const Renderer* r = renderers_[i + kFar].renderer) PrefetchBytes(r, 0, kRendererBytes);
   if (i + kNear < renderers_.size())
     if (const Renderer* r = renderers_[i + kNear].renderer) {
-      PrefetchLines(&r->transform());
+      PrefetchBytes(&r->transform(), sizeof(Component), sizeof(Transform));
       r->PrefetchContent();
     }
 }

@@ -77,6 +77,7 @@ class RendererRegistry {
     bool counted;  // its destruction not requested: it still groups
   };
   static constexpr std::size_t kRoomForRenderers = 2048, kRoomForDrawers = 32;
+  static constexpr std::size_t kRendererBytes = 256;  // a sprite renderer's size, and more than most
   void Compact();
   void Place(Entry& e);
   const SortingGroup* GroupAbove(const Component& c) const;

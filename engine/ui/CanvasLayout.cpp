@@ -2,6 +2,7 @@
 #include "engine/ui/CanvasLayout.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -26,7 +27,9 @@ void ReadLayoutInputs(const Component& c, LayoutInputs& out) {
   } else if (const auto* l = c.As<LayoutGroup>()) {
     l->AddLayoutInputs(out);
   } else if (const auto* g = c.As<UiGraphic>()) {
-    out.Add(g->preferredSize());
+    g->AddLayoutInputs(out);
+  } else if (const auto* s = c.As<CanvasScaler>()) {
+    out.Add(s->referencePixelsPerUnit);  // images' preferred sizes follow it
   }
 }
 
@@ -39,6 +42,8 @@ void CanvasLayout::Update(RectTransform& root) {
   root.ClearLayoutDirty();
   watched_.clear();
   Pass(root.gameObject(), this);
+  if (!watched_.empty())
+    if (auto* scaler = root.gameObject().GetComponent<CanvasScaler>()) Watch(*scaler);
 }
 
 void CanvasLayout::Pass(GameObject& root, CanvasLayout* watch) {

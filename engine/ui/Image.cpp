@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/FillGeometry.h"
+#include "engine/ui/LayoutInputs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawing.h"
 
@@ -57,6 +58,16 @@ Vec2 Image::preferredSize() const {
   if (!sprite) return {0, 0};
   const float ppu = pixelsPerUnit();
   return {sprite->rect.width / ppu, sprite->rect.height / ppu};
+}
+
+void Image::AddLayoutInputs(LayoutInputs& out) const {
+  // Finding the canvas goes up the hierarchy: a layout asks this of every image it sizes, every
+  // frame.
+  out.Add(sprite != nullptr);
+  if (!sprite) return;
+  out.Add(sprite->rect.width);
+  out.Add(sprite->rect.height);
+  out.Add(sprite->pixelsPerUnit);
 }
 
 void Image::SetNativeSize() {

@@ -53,6 +53,9 @@ class Image : public UiGraphic {
   void OnPopulateMesh(UiMesh& out) const override;
   const Texture* mainTexture() const override;
   Vec2 preferredSize() const override;
+  // The sprite's size and pixels per unit; the canvas's reference pixels per unit, the rest of
+  // what the size follows, is watched with the canvas's scaler.
+  void AddLayoutInputs(LayoutInputs& out) const override;
 
   // Where the picture is drawn inside the rectangle (local space).
   Rect DrawRect() const;

@@ -6,6 +6,7 @@
 #include "engine/registry/TypeRegistry.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutInputs.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ void UiGraphic::Awake() { EnsureRectTransform(gameObject()); }
 RectTransform& UiGraphic::rectTransform() const { return EnsureRectTransform(gameObject()); }
 
 Canvas* UiGraphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(true); }
+
+void UiGraphic::AddLayoutInputs(LayoutInputs& out) const { out.Add(preferredSize()); }
 
 double UiGraphic::Now() const { return world().time().unscaledTime; }
 

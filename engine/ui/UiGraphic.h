@@ -13,6 +13,7 @@
 namespace engine {
 
 class Canvas;
+class LayoutInputs;
 class RectTransform;
 class Texture;
 
@@ -47,6 +48,9 @@ class UiGraphic : public Graphic {
   // Size the content would like, in canvas units, for layout groups and size fitters;
   // negative on an axis that has no wish.
   virtual Vec2 preferredSize() const { return {-1, -1}; }
+  // What preferredSize follows, for a layout to tell from one frame to the next whether it may
+  // have changed (engine/ui/CanvasLayout.h): the size itself unless a graphic says otherwise.
+  virtual void AddLayoutInputs(LayoutInputs& out) const;
 
  private:
   struct Fade {

@@ -1,17 +1,21 @@
 // The guide image: picture and containers, fades, and the guide trail with its stars.
 #include "games/tracing/TracingAppBGImage.h"
 
+#include <algorithm>
+
 #include "core/tween/AlphaTween.h"
 #include "core/vfx/LittleStarVfx.h"
 #include "core/vfx/VfxHolder.h"
 #include "engine/frame/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/registry/TypeRegistry.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "games/tracing/SplineTrail.h"
 #include "games/tracing/TraceSpline.h"
 #include "games/tracing/TracingGameScreen.h"
+#include "games/tracing/TracingUtils.h"
 
 namespace quibbo {
 
@@ -22,6 +26,9 @@ constexpr const char* kSpawningStars = "spawningStars";
 constexpr const char* kDestroy = "destroy";
 constexpr float kAsteroidZ = -0.5f;
 constexpr float kFade = 0.2f;
+// Seconds between the stars the trail drops.
+constexpr float kStarStepMin = 0.02f, kStarStepMax = 0.08f;
+constexpr int kStarOption = 0;
 }  // namespace
 
 float TracingAppBGImage::TRAIL_SPEED = 2.1f;
@@ -53,9 +60,48 @@ void TracingAppBGImage::HideGraphics() {
   if (graphicsAlpha) graphicsAlpha->PlayBackward(true);
 }
 
+engine::LineRenderer* TracingAppBGImage::TakeLine(engine::Vec3 offset, const std::shared_ptr<engine::Material>& brush) {
+  if (!linesParent) return nullptr;
+  while (!spareLines_.empty()) {
+    engine::LineRenderer* line = spareLines_.back().Get();
+    spareLines_.pop_back();
+    if (!line) continue;
+    line->transform().SetParent(&linesParent->transform(), false);
+    tracing::Utils::ConfigureLine(*line, offset, brush);
+    line->gameObject().SetActive(true);
+    return line;
+  }
+  return tracing::Utils::GetConfiguredLine(linesParent.Get(), offset, brush);
+}
+
+void TracingAppBGImage::ReleaseLine(engine::LineRenderer& line) {
+  line.gameObject().SetActive(false);
+  line.transform().SetParent(&transform(), false);
+  spareLines_.emplace_back(&line);
+}
+
+void TracingAppBGImage::PrepareLines(std::size_t count, std::size_t points,
+                                     const std::shared_ptr<engine::Material>& brush) {
+  if (!linesParent) return;
+  spareLines_.reserve(count);
+  // All made before any is put aside, so both holders have room for all of them at once.
+  std::vector<engine::LineRenderer*> made;
+  while (spareLines_.size() + made.size() < count) {
+    made.push_back(tracing::Utils::GetConfiguredLine(linesParent.Get(), {}, brush));
+    made.back()->positions.reserve(points);
+  }
+  for (engine::LineRenderer* line : made) ReleaseLine(*line);
+}
+
 void TracingAppBGImage::ClearRenderers() {
   if (!linesParent) return;
-  for (engine::Transform* child : linesParent->transform().children()) world().Destroy(&child->gameObject());
+  const std::vector<engine::Transform*>& children = linesParent->transform().children();
+  // From the back: releasing a line takes it out of the list.
+  for (std::size_t i = children.size(); i-- > 0;) {
+    engine::GameObject& child = children[i]->gameObject();
+    if (auto* line = child.GetComponent<engine::LineRenderer>()) ReleaseLine(*line);
+    else world().Destroy(&child);
+  }
 }
 
 void TracingAppBGImage::Hide() {
@@ -65,18 +111,39 @@ void TracingAppBGImage::Hide() {
   CancelAnimatedTrail();
   const engine::Ref<TracingAppBGImage> self(this);
   StartRoutine(kDestroy, graphicsAlpha ? graphicsAlpha->playbackTime : 0.f, [self] {
-    if (self) self->world().Destroy(&self->gameObject());
+    if (!self) return;
+    self->ReturnStars();
+    self->world().Destroy(&self->gameObject());
   });
 }
 
-void TracingAppBGImage::AnimateTrail(std::shared_ptr<TraceSpline> spline, bool repeat, bool resetStars) {
-  AnimateTrail(Strokes{std::move(spline)}, repeat, resetStars);
+void TracingAppBGImage::PrepareTrail(const Strokes& splines) {
+  // At most one star per kStarStepMin seconds of a pass over a stroke, and the one it begins
+  // with. The stars of a pass stay lit until the next pass or the trail's end, and without
+  // resetStars those of each stroke's first pass add up.
+  std::size_t all = 0, onePass = 0;
+  for (const auto& spline : splines) {
+    if (!spline) continue;
+    const auto stars = static_cast<std::size_t>(spline->splineBezierLength / TRAIL_SPEED / kStarStepMin) + 2;
+    all += stars;
+    onePass = std::max(onePass, stars);
+  }
+  starsVfx.reserve(all);
+  trailStrokes_.reserve(splines.size());
+  if (VfxHolder* pool = VfxHolder::instance.Get()) pool->Prepare(VfxType::LITTLE_STAR_VFX, kStarOption, onePass);
 }
 
-void TracingAppBGImage::AnimateTrail(Strokes splines, bool repeat, bool resetStars) {
+void TracingAppBGImage::AnimateTrail(std::shared_ptr<TraceSpline> spline, bool repeat, bool resetStars) {
+  if (!spline || IsRoutineActive(kTrail)) return;
+  trailStrokes_.assign(1, std::move(spline));
+  AnimateTrail(trailStrokes_, repeat, resetStars);
+}
+
+void TracingAppBGImage::AnimateTrail(const Strokes& splines, bool repeat, bool resetStars) {
   if (splines.empty() || IsRoutineActive(kTrail)) return;
+  if (&splines != &trailStrokes_) trailStrokes_ = splines;
   const engine::Ref<TracingAppBGImage> self(this);
-  StartRoutine(kTrail, TrailSpline(this, std::move(splines), repeat, resetStars), {}, [self] {
+  StartRoutine(kTrail, TrailSpline(this, repeat, resetStars), {}, [self] {
     if (!self) return;
     if (self->asteroid && self->asteroid->lastPlayedForward()) self->asteroid->Hide(kFade);
     self->DisableActiveStars();
@@ -95,24 +162,32 @@ void TracingAppBGImage::DisableActiveStars() {
     if (star && star->isActive) star->Disable();
 }
 
+void TracingAppBGImage::ReturnStars() {
+  starsVfx.clear();
+  const std::vector<engine::Transform*>& children = transform().children();
+  // From the back: a star handed back leaves the list.
+  for (std::size_t i = children.size(); i-- > 0;)
+    if (auto* star = children[i]->gameObject().GetComponent<LittleStarVfx>()) star->ReturnToHolder();
+}
+
 void TracingAppBGImage::PlaceAsteroid(const TraceSpline& spline, float delta) {
   if (!asteroid || !tracingGame) return;
   const engine::Vec2 p = tracingGame->GetPointOnSpline(spline, delta);
   asteroid->transform().SetLocalPosition({p.x, p.y, kAsteroidZ});
 }
 
-engine::Routine TracingAppBGImage::TrailSpline(engine::Ref<TracingAppBGImage> self, Strokes splines, bool repeat,
-                                               bool resetStars) {
+engine::Routine TracingAppBGImage::TrailSpline(engine::Ref<TracingAppBGImage> self, bool repeat, bool resetStars) {
   co_yield engine::WaitForSeconds{0.3f};
-  if (!self) co_return;
-  self->PlaceAsteroid(*splines.front(), 0);
+  if (!self || self->trailStrokes_.empty()) co_return;
+  self->PlaceAsteroid(*self->trailStrokes_.front(), 0);
   bool haveStars = false;
   while (self) {
     if (resetStars) {
       self->DisableActiveStars();
       self->starsVfx.clear();  // keeps its room: the passes after the first allocate nothing
     }
-    for (const auto& spline : splines) {
+    for (std::size_t k = 0; k < self->trailStrokes_.size(); ++k) {
+      const std::shared_ptr<TraceSpline> spline = self->trailStrokes_[k];
       const float duration = spline->splineBezierLength / TRAIL_SPEED;
       if (resetStars || !haveStars) self->StartRoutine(kSpawningStars, SpawnStarsRoutine(self, duration));
       engine::RoutineHandle travel = self->StartRoutine(kSpline, SplineAnimation(self, spline, duration));
@@ -150,9 +225,9 @@ engine::Routine TracingAppBGImage::SpawnStarsRoutine(engine::Ref<TracingAppBGIma
   float timer = 0;
   while (self) {
     float stepTimer = 0;
-    const float step = self->world().random().Range(0.02f, 0.08f);
+    const float step = self->world().random().Range(kStarStepMin, kStarStepMax);
     VfxHolder* pool = VfxHolder::instance.Get();
-    if (LittleStarVfx* star = pool ? pool->GetVfx<LittleStarVfx>(VfxType::LITTLE_STAR_VFX, 0) : nullptr) {
+    if (LittleStarVfx* star = pool ? pool->GetVfx<LittleStarVfx>(VfxType::LITTLE_STAR_VFX, kStarOption) : nullptr) {
       const engine::Vec3 at = self->asteroid ? self->asteroid->transform().localPosition() : engine::Vec3{};
       star->StartVfx(&self->transform(), at + engine::Vec3{0, 0, 0.1f}, 0);
       star->RandomizeSize();

@@ -22,10 +22,13 @@
 #include <vector>
 
 #include "core/routines/RoutinesBase.h"
+#include "engine/base/Math.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
 class GameObject;
+class LineRenderer;
+class Material;
 class SpriteRenderer;
 class TypeRegistry;
 }  // namespace engine
@@ -55,28 +58,48 @@ class TracingAppBGImage : public RoutinesBase {
   void Awake() override;
 
   void Show();
-  // Fades everything out and destroys the instance after the picture's fade time.
+  // Fades everything out and destroys the instance after the picture's fade time; the trail's
+  // stars go back to their pool first.
   void Hide();
   void HideGraphics();
   void ShowRenderers();
   void HideRenderers();
-  // Destroys every drawn line.
+
+  // The child's drawn lines come from a pool the image keeps, so a stroke makes no object: a
+  // line taken is empty, set up as tracing::Utils::GetConfiguredLine sets up a new one, shown,
+  // and a child of linesParent at local position `offset`; a released one waits hidden under the
+  // image itself, out of reach of the lines' fade (a line taken while that fade runs is drawn at
+  // full strength, as a new one would be). Null without linesParent.
+  engine::LineRenderer* TakeLine(engine::Vec3 offset, const std::shared_ptr<engine::Material>& brush);
+  void ReleaseLine(engine::LineRenderer& line);
+  // Makes spare lines up to `count`, each with room for `points` points, for the shape being
+  // loaded to draw with.
+  void PrepareLines(std::size_t count, std::size_t points, const std::shared_ptr<engine::Material>& brush);
+  // Every drawn line back to the pool.
   void ClearRenderers();
 
   using Strokes = std::vector<std::shared_ptr<TraceSpline>>;
+  // Room for the trails over these strokes (the stars of one pass over each), made while the
+  // shape loads so the trail's frames allocate nothing.
+  void PrepareTrail(const Strokes& splines);
   // Refused while a trail runs: callers cancel first.
-  void AnimateTrail(Strokes splines, bool repeat, bool resetStars);
+  void AnimateTrail(const Strokes& splines, bool repeat, bool resetStars);
   void AnimateTrail(std::shared_ptr<TraceSpline> spline, bool repeat, bool resetStars);
   void CancelAnimatedTrail();
 
  private:
-  static engine::Routine TrailSpline(engine::Ref<TracingAppBGImage> self, Strokes splines, bool repeat,
-                                     bool resetStars);
+  // The trail's strokes live here rather than in the routine's frame: a new trail then reuses
+  // the room of the one before. AnimateTrail changes them only while no trail runs.
+  static engine::Routine TrailSpline(engine::Ref<TracingAppBGImage> self, bool repeat, bool resetStars);
   static engine::Routine SplineAnimation(engine::Ref<TracingAppBGImage> self, std::shared_ptr<TraceSpline> spline,
                                          float duration);
   static engine::Routine SpawnStarsRoutine(engine::Ref<TracingAppBGImage> self, float duration);
   void DisableActiveStars();
+  void ReturnStars();
   void PlaceAsteroid(const TraceSpline& spline, float delta);
+
+  Strokes trailStrokes_;
+  std::vector<engine::Ref<engine::LineRenderer>> spareLines_;
 };
 
 void RegisterTracingAppBGImage(engine::TypeRegistry& registry);

@@ -46,6 +46,11 @@ const char* TraceKey() {
   return IsGroup("Letter") ? "t_trace_letter" : IsGroup("Shape") ? "t_trace_shape" : IsGroup("Number") ? "t_trace_number" : nullptr;
 }
 
+// The English line after a shape's first stage, none for a group without one.
+const char* TwoMoreKey() {
+  return IsGroup("Letter") ? "t_two_more_l" : IsGroup("Shape") ? "t_two_more_s" : IsGroup("Number") ? "t_two_more_n" : nullptr;
+}
+
 }  // namespace
 
 float TracingGameScreen::PlayOnSource(const std::string& key) {
@@ -88,6 +93,12 @@ void TracingGameScreen::LoadShape(const std::string& /*tag: the group stays TAG_
   currentlyLoaded = index;
   if (menuController) menuController->CloseCurrentScreen();
   LoadShape(index);
+}
+
+void TracingGameScreen::DecodeEffectsAhead() {
+  // What a stroke's end, a failure and a stage's end play at once: decoded in the background
+  // now, not by the frame that plays them first.
+  AudioHolder::DecodeAhead({"t_line_complete", "t_line_fail", "t_negative", "t_ship", TwoMoreKey()});
 }
 
 engine::Routine TracingGameScreen::IntroRoutine(engine::Ref<TracingGameScreen> self) {
@@ -169,11 +180,8 @@ void TracingGameScreen::CompleteStage() {
     bgImage->HideGraphics();
     for (const auto& stroke : splines) stroke->Hide(kStrokeFade, true);
     bgImage->CancelAnimatedTrail();
-    if (AudioHolder::GetLanguage() == Language::ENGLISH) {
-      if (IsGroup("Letter")) PlayOnSource("t_two_more_l");
-      else if (IsGroup("Shape")) PlayOnSource("t_two_more_s");
-      else if (IsGroup("Number")) PlayOnSource("t_two_more_n");
-    }
+    if (AudioHolder::GetLanguage() == Language::ENGLISH)
+      if (const char* key = TwoMoreKey()) PlayOnSource(key);
     StartRoutine("progression", kStagePause, [self] {
       if (!self) return;
       self->ResetShape();

@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/LineRenderer.h"
 #include "games/tracing/TraceSpline.h"
+#include "games/tracing/TracingAppBGImage.h"
 #include "games/tracing/TracingGameScreen.h"
 #include "games/tracing/TracingUtils.h"
 
@@ -151,7 +152,8 @@ void TracingGameScreen::ResetCurrentSpline() {
   if (line && !justFinishedSpline) {
     renderers.erase(std::remove(renderers.begin(), renderers.end(), engine::Ref<engine::LineRenderer>(line)),
                     renderers.end());
-    world().Destroy(&line->gameObject());
+    if (bgImage) bgImage->ReleaseLine(*line);
+    else world().Destroy(&line->gameObject());
     currentRenderer = nullptr;
     currentLoseLength = 0;
   }

@@ -39,8 +39,15 @@ constexpr engine::Color kDashGrey{0.5f, 0.5f, 0.5f, 1};
 // A drawn line holds every point of a long stroke traced at newPointDistance without growing
 // while the finger moves.
 constexpr std::size_t kLinePointsReserve = 512;
+// The attempt's drawn lines: a few per stroke of the longest letter.
+constexpr std::size_t kRenderersReserve = 32;
 
 engine::Vec3 Flat(engine::Vec2 v, float z) { return {v.x, v.y, z}; }
+
+// The trace points BuildStroke puts on a stroke, and one for rounding.
+std::size_t TracePointCount(const ShapeSpline& stroke) {
+  return static_cast<std::size_t>(std::max(0.f, stroke.bezierLength() / stroke.pointsStep)) + 2;
+}
 
 // The colour of the child's lines on each background.
 engine::Color LineColor(int backgroundIndex) {
@@ -57,9 +64,18 @@ void TracingGameScreen::Start() {
   GenericGameScreen::Start();
   source = gameObject().GetComponent<engine::AudioSource>();
   StartRoutine(kIntro, IntroRoutine(this));
+  DecodeEffectsAhead();
   if (shapes && !shapes->shapesData.empty()) {
     shapesTable.clear();
-    for (const ShapeData& shape : shapes->shapesData) shapesTable[shape.tag].push_back(&shape);
+    // A judged move may hit every point of a stroke: room for the longest of the data, so
+    // judging never grows the lists.
+    std::size_t most = 0;
+    for (const ShapeData& shape : shapes->shapesData) {
+      shapesTable[shape.tag].push_back(&shape);
+      for (const ShapeSpline& stroke : shape.splines) most = std::max(most, TracePointCount(stroke));
+    }
+    hits_.reserve(most);
+    lastHits_.reserve(most);
     const auto group = shapesTable.find(TAG_TO_LOAD);
     int first = 0;
     if (group != shapesTable.end()) {
@@ -75,6 +91,7 @@ void TracingGameScreen::Start() {
     LoadShape(first);
     isGameGoing = currentShape != nullptr;
   }
+  renderers.reserve(kRenderersReserve);
   SubscribeToPicker();
 }
 
@@ -123,11 +140,15 @@ void TracingGameScreen::LoadShape(int shapeIndex) {
     image->transform().SetLocalScale({currentShape->scale, currentShape->scale, currentShape->scale});
     image->transform().SetLocalPosition({currentShape->offset.x, currentShape->offset.y, 0});
     if (image->graphics) image->graphics->sprite = currentShape->bgImage;
+    // A line per stroke, and one more begun as the finger leaves a finished stroke.
+    image->PrepareLines(currentShape->splines.size() + 2, kLinePointsReserve, splineMaterial);
     bgImage = image;
   }
   currentShapeScale = currentShape->scale * 0.01f;
 
+  splines.reserve(currentShape->splines.size());
   for (const ShapeSpline& stroke : currentShape->splines) BuildStroke(stroke);
+  if (bgImage) bgImage->PrepareTrail(splines);
   PlaceMarkers();
 
   if (bgImage) bgImage->Show();
@@ -196,6 +217,8 @@ void TracingGameScreen::BuildStroke(const ShapeSpline& stroke) {
 
   const float z = (shapeParent ? shapeParent->transform().position().z : 0.f) + kDashZ;
   const float length = trace->splineBezierLength;
+  trace->points.reserve(TracePointCount(stroke));
+  if (trace->dashLine) trace->dashLine->positions.reserve(TracePointCount(stroke) + 1);
   for (int i = 0;; ++i) {
     const float d = static_cast<float>(i) * trace->step;
     if (d > length) break;
@@ -290,8 +313,8 @@ engine::Vec2 TracingGameScreen::GetPointOnSpline(const TraceSpline& spline, floa
 
 void TracingGameScreen::AddRenderer(engine::Vec2 position) {
   if (!bgImage || !bgImage->linesParent) return;
-  engine::LineRenderer* line =
-      tracing::Utils::GetConfiguredLine(bgImage->linesParent.Get(), {0, 0, kLineZ}, splineMaterial);
+  engine::LineRenderer* line = bgImage->TakeLine({0, 0, kLineZ}, splineMaterial);
+  if (!line) return;
   line->widthMultiplier = 0.35f;
   line->numCapVertices = 2;
   line->numCornerVertices = 0;

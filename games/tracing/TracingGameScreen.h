@@ -158,6 +158,7 @@ class TracingGameScreen : public GenericGameScreen {
   void CompleteStage();
   void FailureHaptic();
   void SubscribeToPicker();
+  void DecodeEffectsAhead();
   float PlayOnSource(const std::string& key);
   float PlaySelf(const std::string& key, int clipIndex = -1);
   int GroupSize() const;

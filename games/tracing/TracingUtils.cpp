@@ -73,22 +73,26 @@ engine::LineRenderer* Utils::GetConfiguredLine(engine::GameObject* parent, Vec3 
   if (!parent) return nullptr;
   engine::GameObject* g = parent->world().CreateGameObject("line", parent->scene());
   g->transform().SetParent(&parent->transform(), false);
-  g->transform().SetLocalPosition(offset);
   auto* line = g->AddComponent<engine::LineRenderer>();
-  line->shadowCastingMode = engine::ShadowCastingMode::Off;
-  line->lightProbeUsage = engine::LightProbeUsage::Off;
-  line->receiveShadows = false;
-  line->generateLightingData = false;
-  line->textureMode = engine::LineTextureMode::Stretch;
-  // Shared, so a later change through material() copies it instead of editing the brush itself.
-  line->SetSharedMaterial(std::move(brushMaterial));
-  line->SetPositionCount(0);
-  line->useWorldSpace = true;
-  line->loop = false;
-  line->numCornerVertices = 2;
-  line->numCapVertices = 3;
-  line->alignment = engine::LineAlignment::View;
+  ConfigureLine(*line, offset, std::move(brushMaterial));
   return line;
+}
+
+void Utils::ConfigureLine(engine::LineRenderer& line, Vec3 offset, std::shared_ptr<engine::Material> brushMaterial) {
+  line.transform().SetLocalPosition(offset);
+  line.shadowCastingMode = engine::ShadowCastingMode::Off;
+  line.lightProbeUsage = engine::LightProbeUsage::Off;
+  line.receiveShadows = false;
+  line.generateLightingData = false;
+  line.textureMode = engine::LineTextureMode::Stretch;
+  // Shared, so a later change through material() copies it instead of editing the brush itself.
+  line.SetSharedMaterial(std::move(brushMaterial));
+  line.SetPositionCount(0);
+  line.useWorldSpace = true;
+  line.loop = false;
+  line.numCornerVertices = 2;
+  line.numCapVertices = 3;
+  line.alignment = engine::LineAlignment::View;
 }
 
 }  // namespace quibbo::tracing

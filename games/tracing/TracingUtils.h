@@ -41,6 +41,10 @@ class Utils {
   // Callers set widths, colours, caps and texture mode afterwards. Null without a parent.
   static engine::LineRenderer* GetConfiguredLine(engine::GameObject* parent, engine::Vec3 offset,
                                                  std::shared_ptr<engine::Material> brushMaterial);
+  // Sets up `line` as GetConfiguredLine does a new one (emptied, keeping the room its points
+  // had): for a line used again.
+  static void ConfigureLine(engine::LineRenderer& line, engine::Vec3 offset,
+                            std::shared_ptr<engine::Material> brushMaterial);
 };
 
 }  // namespace quibbo::tracing

@@ -1,5 +1,6 @@
 // Heap allocations of the frames in which a child touches the screen: taps on the menu's monsters
-// and scenery, a press on a button, a food dragged to a monster in the feeding game — by touch,
+// and scenery, a press on a button, a food dragged to a monster in the feeding game, strokes of a
+// letter traced in the tracing game (one to its end, one that strays) — by touch,
 // through the engine's input. After a warm-up (the scene loaded, its quiet first seconds played,
 // its effect sounds decoded in the background), every frame from the finger's landing until a
 // few frames after it lifts must allocate nothing (every malloc counts, as in the steady-frame
@@ -27,6 +28,8 @@
 #include "games/feeding/FruitController.h"
 #include "games/feeding/MatchingAppMonsterController.h"
 #include "games/feeding/MatchingMinigameScreen.h"
+#include "games/tracing/TraceSpline.h"
+#include "games/tracing/TracingGameScreen.h"
 #include "support/AllocationCounter.h"
 #include "support/TestWorld.h"
 
@@ -247,6 +250,39 @@ TEST(TapAllocations, FeedingGameDragsAFoodToTheHungryMonster) {
                           {"monster", [&](Fingers& fingers) {
                              waitForWish(fingers);
                              return fingers.Tap(fingers.OnScreen(hungry()));
+                           }}});
+}
+
+TEST(TapAllocations, TracingGameStrokes) {
+  if (!bench::AllocationCountingWorks()) GTEST_SKIP() << "a sanitizer build keeps its own allocator: nothing is counted";
+  quibbo::TracingGameScreen::TAG_TO_LOAD = "Letter";
+  Fingers f("TracingMinigame");
+  ASSERT_TRUE(f.loaded);
+  f.WarmUp(4);  // the intro is said
+  auto* screen = f.world->FindObjectOfType<quibbo::TracingGameScreen>();
+  ASSERT_NE(screen, nullptr);
+  // The current stroke's trace points on screen, from its first `fraction` of them.
+  auto along = [screen](Fingers& fingers, float fraction) {
+    std::vector<Vec2> path;
+    if (const auto& stroke = screen->CurrentSpline()) {
+      const auto n = static_cast<std::size_t>(static_cast<float>(stroke->points.size()) * fraction);
+      for (std::size_t i = 0; i < std::max<std::size_t>(n, 1); ++i) {
+        const Vec2 p = stroke->points[i].position;
+        path.push_back(fingers.OnScreen(Vec3{p.x, p.y, 0}));
+      }
+    }
+    if (path.empty()) ADD_FAILURE() << "no stroke to trace";
+    return path;
+  };
+  ExpectNoAllocations(f, {{"traced stroke", [&](Fingers& fingers) { return fingers.Gesture(along(fingers, 1)); }},
+                          // Begun on the stroke, then away from it until the attempt fails.
+                          {"stray stroke", [&](Fingers& fingers) {
+                             std::vector<Vec2> path = along(fingers, 0.2f);
+                             if (!path.empty()) {
+                               const std::vector<Vec2> away = Line(path.back(), path.back() + Vec2{0, 400}, 10);
+                               path.insert(path.end(), away.begin() + 1, away.end());
+                             }
+                             return fingers.Gesture(path);
                            }}});
 }
 

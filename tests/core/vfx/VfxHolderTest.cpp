@@ -1,5 +1,5 @@
-// The effect pool: its stock and growth, options, lifetime countdowns, placement on UI and world
-// targets, and copies lost with their targets.
+// The effect pool: its stock and growth, stock prepared by a scene, options, lifetime countdowns,
+// placement on UI and world targets, and copies lost with their targets or handed back first.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -41,6 +41,23 @@ TEST_F(Pool, TheEleventhConcurrentEffectGrowsThePoolByOne) {
   EXPECT_EQ(list.size(), 11u);
   for (Vfx* v : busy) v->Disable();
   EXPECT_EQ(Get(VfxType::MATCHING_APP_2_HEARTS), list[0].Get()) << "the first free copy of the list";
+}
+
+TEST_F(Pool, PreparedStockIsMadeAtOnceOrWithThePoolsAndNeverLowered) {
+  Kind(VfxType::MATCHING_APP_2_HEARTS, kHeart);
+  holder->Prepare(VfxType::MATCHING_APP_2_HEARTS, 0, 6);  // before the pools are built
+  Build(2);
+  const auto& list = holder->pools.at(0).pool.at(0);
+  EXPECT_EQ(list.size(), 6u);
+  holder->Prepare(VfxType::MATCHING_APP_2_HEARTS, 0, 9);
+  EXPECT_EQ(list.size(), 9u) << "made now";
+  holder->Prepare(VfxType::MATCHING_APP_2_HEARTS, 0, 3);
+  EXPECT_EQ(list.size(), 9u);
+  for (int i = 0; i < 9; ++i) Get(VfxType::MATCHING_APP_2_HEARTS)->StartVfx();
+  EXPECT_EQ(list.size(), 9u) << "nine busy at once without growing";
+  holder->Prepare(VfxType::MATCHING_APP_STAR, 0, 4);  // a kind not held: nothing
+  holder->Prepare(VfxType::MATCHING_APP_2_HEARTS, 5, 4);
+  EXPECT_EQ(holder->pools.size(), 1u);
 }
 
 TEST_F(Pool, OptionsAreChosenByIndexOrAtRandom) {
@@ -137,24 +154,32 @@ TEST_F(Pool, RequestsOutsideTheDataGiveNone) {
   EXPECT_EQ(holder->GetVfx<quibbo::LittleStarVfx>(VfxType::MATCHING_APP_2_HEARTS, 0), nullptr) << "not of that class";
 }
 
-TEST_F(Pool, ACopyLostWithItsTargetIsReplacedInItsSlot) {
+// A copy left a child of its target dies with it and a new copy takes its slot; one handed back
+// to the holder first lives on and is handed out again.
+TEST_F(Pool, ACopyWhoseTargetGoesIsReplacedInItsSlotOrKeptWhenHandedBack) {
   Kind(VfxType::MATCHING_APP_2_HEARTS, kHeart);
   Build(2);
   const auto& list = holder->pools.at(0).pool.at(0);
-  engine::GameObject* target = g.w.Make("Target");
-  Vfx* lost = Get(VfxType::MATCHING_APP_2_HEARTS);
-  lost->duration = 0;
-  lost->StartVfx(&target->transform(), {}, 0);
-  lost->Disable();  // free, but still a child of its target
-  g.w->Destroy(target);
-  g.w.Step();
-  for (int i = 0; i < 5; ++i) {
-    Vfx* v = Get(VfxType::MATCHING_APP_2_HEARTS);
-    ASSERT_TRUE(v);
-    EXPECT_EQ(v, list[0].Get()) << "the new copy sits where the lost one was";
+  for (const bool handBack : {false, true}) {
+    engine::GameObject* target = g.w.Make("Target");
+    Vfx* used = Get(VfxType::MATCHING_APP_2_HEARTS);
+    used->duration = 0;
+    used->StartVfx(&target->transform(), {}, 0);
+    if (handBack) used->ReturnToHolder();
+    else used->Disable();  // free, but still a child of its target
+    EXPECT_FALSE(used->isActive);
+    const engine::Ref<Vfx> handle(used);
+    g.w->Destroy(target);
+    g.w.Step();
+    EXPECT_EQ(static_cast<bool>(handle), handBack) << handBack;
+    for (int i = 0; i < 5; ++i) {
+      Vfx* v = Get(VfxType::MATCHING_APP_2_HEARTS);
+      ASSERT_TRUE(v);
+      EXPECT_EQ(v, list[0].Get()) << "the first slot: the kept copy, or the new one where the lost one was";
+    }
+    EXPECT_EQ(list.size(), 2u) << "requests after a loss do not make the pool grow";
+    EXPECT_EQ(list[0]->transform().parent(), &holder->transform());
   }
-  EXPECT_EQ(list.size(), 2u) << "requests after a loss do not make the pool grow";
-  EXPECT_EQ(list[0]->transform().parent(), &holder->transform());
 }
 
 TEST_F(Pool, ASecondHolderLeavesTheSlotToTheFirst) {

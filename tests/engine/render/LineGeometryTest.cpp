@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "engine/assets/Texture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/LineGeometry.h"
 
@@ -85,6 +90,68 @@ TEST(LineGeometry, TileModeCutsTheTextureIntoWholeRepeats) {
     EXPECT_LE(v.tex_coord.x, 1 + 1e-4f);
   }
   EXPECT_GE(list.triangleCount(), 6u);  // three repeats of two triangles at least
+}
+
+// A line drawn from a kept copy gives exactly the triangles building it would, whatever changed
+// since, and wherever in the list it falls (after triangles of its own texture or another's).
+TEST(LineGeometry, AKeptLineIsTheLineBuiltFromWhatItIsNow) {
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  const auto texture = engine::Texture::FromSurface(pixels, "lines");
+  struct Inputs {
+    std::vector<LinePoint> points{{{0, 0}, 0.5f, {1, 0, 0, 1}}, {{2, 1}, 0.5f, {0, 1, 0, 1}}, {{4, 0}, 0.3f, {}}};
+    LineStyle style;
+    engine::DrawMapping mapping{50, 0, 100, 0, -50, 200};
+    engine::Color tint;
+  };
+  struct Case {
+    std::string what;
+    std::function<void(Inputs&)> change;
+  };
+  const Case cases[] = {
+      {"nothing", [](Inputs&) {}},
+      {"a point moved", [](Inputs& in) { in.points[1].position.y = 1.5f; }},
+      {"a point added", [](Inputs& in) { in.points.push_back({{5, 2}, 0.3f, {}}); }},
+      {"a width", [](Inputs& in) { in.points[0].width = 0.6f; }},
+      {"a colour", [](Inputs& in) { in.points[2].color.a = 0.5f; }},
+      {"rounded corners", [](Inputs& in) { in.style.cornerVertices = 3; }},
+      {"the texture tiled", [](Inputs& in) { in.style.textureMode = engine::LineTextureMode::Tile; }},
+      {"the texture shifted", [](Inputs& in) { in.style.uvOffset = {0.25f, 0}; }},
+      {"the camera moved", [](Inputs& in) { in.mapping.c = 90; }},
+      {"the light dimmed", [](Inputs& in) { in.tint = {0.5f, 0.5f, 0.5f, 1}; }},
+  };
+  auto same = [](const engine::DrawList& a, const engine::DrawList& b) {
+    if (a.vertices().size() != b.vertices().size() || a.indices() != b.indices() || a.batches().size() != b.batches().size())
+      return false;
+    for (std::size_t i = 0; i < a.batches().size(); ++i) {
+      const engine::DrawBatch &x = a.batches()[i], &y = b.batches()[i];
+      if (x.texture != y.texture || x.firstIndex != y.firstIndex || x.indexCount != y.indexCount) return false;
+    }
+    return std::memcmp(a.vertices().data(), b.vertices().data(), a.vertices().size() * sizeof(SDL_Vertex)) == 0;
+  };
+  const engine::Texture* const befores[] = {nullptr, texture.get()};
+  for (const engine::Texture* before : befores) {
+    for (const Case& c : cases) {
+      auto draw = [&](const Inputs& in, engine::KeptLine* kept) {
+        engine::DrawList list;
+        list.mapping = in.mapping;
+        list.tint = in.tint;
+        list.SetTexture(before);
+        const engine::Color white = engine::Color::White();
+        list.Triangle(list.Vertex({0, 0}, {0, 0}, white), list.Vertex({1, 0}, {1, 0}, white), list.Vertex({0, 1}, {0, 1}, white));
+        list.SetTexture(texture.get());
+        if (kept) engine::BuildLine(list, in.points, in.style, *kept);
+        else engine::BuildLine(list, in.points, in.style);
+        return list;
+      };
+      Inputs in;
+      engine::KeptLine kept;
+      draw(in, &kept);
+      c.change(in);
+      const std::string where = c.what + (before ? ", after its own texture" : ", after another");
+      EXPECT_TRUE(same(draw(in, &kept), draw(in, nullptr))) << where;
+      EXPECT_TRUE(same(draw(in, &kept), draw(in, nullptr))) << where << ", a frame later";
+    }
+  }
 }
 
 }  // namespace

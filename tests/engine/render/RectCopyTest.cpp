@@ -42,6 +42,10 @@ TEST(RectCopy, FindsUprightPicturesOfOneColourOnly) {
       // The engine's quad: corners bottom left, bottom right, top right, top left; diagonal BL–TR.
       {"the draw list's quad", {BL, BR, TR, BL, TR, TL}, {}, true},
       {"the other diagonal", {TL, TR, BR, TL, BR, BL}, {}, true},
+      // The same quads listed the other way round (a1 below a0), and from the right side.
+      {"going up first", {BL, TL, TR, BL, TR, BR}, {}, true},
+      {"from the right", {BR, BL, TL, BR, TL, TR}, {}, true},
+      {"from the top right, going down first", {TR, BR, BL, TR, BL, TL}, {}, true},
       {"one tint on every corner", {BL, BR, TR, BL, TR, TL}, {tint, tint, tint, tint, tint, tint}, true},
       {"a corner of another colour", {BL, BR, TR, BL, TR, TL}, {white, white, white, white, white, tint}, false},
       {"turned", {turned(BL), turned(BR), turned(TR), turned(BL), turned(TR), turned(TL)}, {}, false},
