@@ -276,8 +276,7 @@ void RenderDevice::Submit(const DrawList& list) {
 
 void RenderDevice::DrawSoftware(const Entry& e, const SDL_Vertex* v, int vertexCount, const int* idx, std::size_t count) {
   SDL_Texture* tex = e.texture;
-  int w = 0, h = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+  const int w = e.w, h = e.h;  // the device copy's, as uploaded
   RectCopy copy;
   Modulation told;  // at rest
   std::size_t run = 0;  // the triangles since the last copy, drawn as triangles before the next

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/base/Prefetch.h"
 #include "engine/frame/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Renderer.h"
@@ -134,17 +135,6 @@ void RendererRegistry::Place(Entry& e) {
   e.groupIndex = e.group ? world_.HierarchyOrder(e.group->gameObject()) : e.index;
   e.placed = true;
 }
-
-namespace {
-
-// Bytes [from, to) of an object, line by line.
-void PrefetchBytes(const void* object, std::size_t from, std::size_t to) {
-  const auto at = reinterpret_cast<std::uintptr_t>(object);
-  for (std::uintptr_t line = (at + from) & ~std::uintptr_t{63}; line < at + to; line += 64)
-    __builtin_prefetch(reinterpret_cast<const void*>(line));
-}
-
-}  // namespace
 
 void RendererRegistry::PrefetchAhead(std::size_t i) const {
   // Far ahead the renderer itself (what a frame reads of it lies throughout its few lines);

@@ -102,6 +102,16 @@ const OverlapCase kOverlaps[] = {
      [](Routing& r) { Group(static_cast<Overlap&>(r).HolderB())->interactable = false; }, "", true},
     {"inactive object", [](Routing& r) { static_cast<Overlap&>(r).B()->gameObject().SetActive(false); }, "A", true},
     {"disabled graphic", [](Routing& r) { static_cast<Overlap&>(r).B()->SetEnabled(false); }, "A", true},
+    {"a disabled nested canvas hides what it holds",
+     [](Routing& r) { static_cast<Overlap&>(r).HolderB()->AddComponent<engine::Canvas>()->SetEnabled(false); }, "A", true},
+    {"a group whose destruction is asked for no longer counts",
+     [](Routing& r) {
+       auto& o = static_cast<Overlap&>(r);
+       auto* group = Group(o.HolderB());
+       group->interactable = false;
+       o.W()->Destroy(group);
+     },
+     "B", true},
     {"inner group ignores a non-interactable outer one",
      [](Routing& r) {
        auto& o = static_cast<Overlap&>(r);
