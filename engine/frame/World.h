@@ -151,6 +151,11 @@ class World {
   std::uint32_t HierarchyOrder(const GameObject& g);
   std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
   void NoteHierarchyChanged() { ++hierarchyVersion_; }
+  // Every layout mark (Transform::MarkLayoutDirty: activation, components added, enabled,
+  // disabled or destroyed, children added, moved, re-ordered or gone, rectangles) counts here:
+  // what a canvas keeps of its tree between frames holds while the count stands.
+  std::uint64_t layoutMarks() const { return layoutMarks_; }
+  void NoteLayoutMarked() { ++layoutMarks_; }
 
  private:
   void RunStarts();
@@ -177,6 +182,7 @@ class World {
   std::unique_ptr<RendererRegistry> renderers_;  // outlives the scenes, whose teardown leaves it
   std::unique_ptr<Scene> persistent_, templates_, active_;
   std::uint64_t hierarchyVersion_ = 1, numberedVersion_ = 0;
+  std::uint64_t layoutMarks_ = 1;
   void NumberHierarchy();
 
   // Components to call at the fixed, update and late steps, in the order they were enabled;

@@ -63,6 +63,8 @@ class Component : public Object {
 
  protected:
   Component() = default;
+  // Put on an object yet (a transform is made before its object takes it).
+  bool owned() const { return owner_ != nullptr; }
 
  public:
   // Which per-frame callbacks a type overrides, worked out from its type when it is created, so

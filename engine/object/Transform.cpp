@@ -25,6 +25,7 @@ const Mat34& Transform::LocalToWorld() const {
 }
 
 void Transform::MarkLayoutDirty() {
+  if (owned()) world().NoteLayoutMarked();
   layoutDirty_ = true;
   for (Transform* p = parent_; p && !p->layoutDirty_; p = p->parent_) p->layoutDirty_ = true;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/GrowingRoom.h"
 #include "engine/render/PolygonClip.h"
 
 namespace engine {
@@ -73,8 +74,9 @@ bool DrawList::Keep(Mark from, DrawPiece& piece) const {
   if (batches_.size() > from.batches + 1 || last.firstIndex > from.indices || last.texture != texture_ ||
       last.silhouette != silhouette_)
     return false;
+  ReserveGrowing(piece.vertices, vertices_.size() - from.vertices);
   piece.vertices.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(from.vertices), vertices_.end());
-  piece.indices.reserve(indices_.size() - from.indices);
+  ReserveGrowing(piece.indices, indices_.size() - from.indices);
   for (std::size_t i = from.indices; i < indices_.size(); ++i) {
     const int k = indices_[i] - static_cast<int>(from.vertices);
     if (k < 0) {  // reaches a vertex from before: not a piece of its own

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/base/GrowingRoom.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -72,7 +73,8 @@ void BuildLine(DrawList& list, const std::vector<LinePoint>& points, const LineS
   const DrawList::Mark from = list.Here();
   BuildLine(list, points, style);
   kept.kept = list.Keep(from, kept.piece);
-  kept.points = points;
+  ReserveGrowing(kept.points, points.size());
+  kept.points.assign(points.begin(), points.end());
   kept.style = style;
   kept.mapping = list.mapping;
   kept.tint = list.tint;
@@ -90,6 +92,7 @@ void BuildLine(DrawList& list, const std::vector<LinePoint>& in, const LineStyle
 
   // Texture u per point.
   thread_local std::vector<float> u;
+  ReserveGrowing(u, pts.size());
   u.assign(pts.size(), 0);
   float total = 0;
   for (std::size_t i = 1; i < pts.size(); ++i) total += Vec2::Distance(pts[i].position, pts[i - 1].position);

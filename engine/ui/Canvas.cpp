@@ -119,10 +119,7 @@ void Canvas::DrawScreen(DrawList& list, Vec2 screenSize) {
   if (!isRootCanvas()) return;  // drawn with its root
   PrepareCanvas(*this, screenSize);
   if (const Camera* camera = MappingCamera()) list.mapping = FrameRenderer::CameraMapping(*camera, screenSize);
-  thread_local std::vector<GraphicEntry> graphics;
-  graphics.clear();
-  CollectGraphics(*this, graphics);
-  for (const GraphicEntry& g : graphics)
+  for (const GraphicEntry& g : drawn_.Of(*this))
     if (g.groups.alpha > 0) g.graphic->PopulateMesh(list, g.groups.alpha);
 }
 

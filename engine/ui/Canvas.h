@@ -27,6 +27,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/base/Math.h"
 #include "engine/render/ScreenDrawer.h"
+#include "engine/ui/CanvasGraphics.h"
 #include "engine/ui/CanvasLayout.h"
 
 namespace engine {
@@ -78,6 +79,7 @@ class Canvas : public ScreenDrawer {
   Camera* MappingCamera() const;
   float scaleFactor_ = 1;
   CanvasLayout layout_;
+  KeptGraphics drawn_;  // a root canvas's graphics as last walked for drawing
 };
 
 void RegisterCanvas(TypeRegistry& r);

@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kTrail = "trailAnimation";
 constexpr const char* kSpline = "splineAnimation";
 constexpr const char* kSpawningStars = "spawningStars";
-constexpr const char* kDestroy = "destroy";
+constexpr const char* kPutAway = "putAway";
 constexpr float kAsteroidZ = -0.5f;
 constexpr float kFade = 0.2f;
 // Seconds between the stars the trail drops.
@@ -110,11 +110,27 @@ void TracingAppBGImage::Hide() {
   if (linesParentTween && linesParentTween->_value > 0) HideRenderers();
   CancelAnimatedTrail();
   const engine::Ref<TracingAppBGImage> self(this);
-  StartRoutine(kDestroy, graphicsAlpha ? graphicsAlpha->playbackTime : 0.f, [self] {
+  StartRoutine(kPutAway, graphicsAlpha ? graphicsAlpha->playbackTime : 0.f, [self] {
     if (!self) return;
     self->ReturnStars();
-    self->world().Destroy(&self->gameObject());
+    self->trailStrokes_.clear();
+    self->spare_ = true;
+    // Its parts, not the image: switching the image off here would drop the very routine running.
+    self->SetPartsActive(false);
   });
+}
+
+void TracingAppBGImage::Reuse() {
+  spare_ = false;
+  SetPartsActive(true);
+  if (graphics) graphics->SetEnabled(true);  // a shape's second stage turns the picture off
+}
+
+void TracingAppBGImage::SetPartsActive(bool active) {
+  if (graphics) graphics->gameObject().SetActive(active);
+  if (dashLines) dashLines->SetActive(active);
+  if (linesParent) linesParent->SetActive(active);
+  if (asteroid) asteroid->gameObject().SetActive(active);
 }
 
 void TracingAppBGImage::PrepareTrail(const Strokes& splines) {

@@ -1,4 +1,5 @@
-// TracingAppBGImage: the guide image of one loaded shape. It shows the shape's guide picture,
+// TracingAppBGImage: the guide image of the loaded shape (hidden, it waits to show a later one
+// with the objects of its strokes). It shows the shape's guide picture,
 // holds the containers of the child's drawn lines and of the strokes' dashed lines and arrows,
 // and runs the guide trail — a glowing head (`asteroid`) that travels along the current stroke
 // at TRAIL_SPEED, trailing a fading line and dropping little stars, to show where and which way
@@ -54,13 +55,20 @@ class TracingAppBGImage : public RoutinesBase {
   engine::Ref<AlphaTween> linesParentTween;             // found at creation
   engine::Ref<TracingGameScreen> tracingGame;           // set by the screen that made it
   std::vector<engine::Ref<LittleStarVfx>> starsVfx;
+  // The strokes built on this image, in stroke order, with their dashed lines and arrows: a later
+  // shape it shows takes them again (the screen sets them up).
+  std::vector<std::shared_ptr<TraceSpline>> builtStrokes;
 
   void Awake() override;
 
   void Show();
-  // Fades everything out and destroys the instance after the picture's fade time; the trail's
-  // stars go back to their pool first.
+  // Fades everything out; after the picture's fade time the trail's stars go back to their pool
+  // and the image, switched off, is spare: the screen shows a later shape with it and its strokes'
+  // objects rather than making new ones for every shape.
   void Hide();
+  bool spare() const { return spare_; }
+  // Switched on again for the next shape, the picture enabled, as a new copy starts.
+  void Reuse();
   void HideGraphics();
   void ShowRenderers();
   void HideRenderers();
@@ -96,9 +104,11 @@ class TracingAppBGImage : public RoutinesBase {
   static engine::Routine SpawnStarsRoutine(engine::Ref<TracingAppBGImage> self, float duration);
   void DisableActiveStars();
   void ReturnStars();
+  void SetPartsActive(bool active);
   void PlaceAsteroid(const TraceSpline& spline, float delta);
 
   Strokes trailStrokes_;
+  bool spare_ = false;
   std::vector<engine::Ref<engine::LineRenderer>> spareLines_;
 };
 

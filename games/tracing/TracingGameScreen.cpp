@@ -134,8 +134,17 @@ void TracingGameScreen::LoadShape(int shapeIndex) {
 
   bgImage = nullptr;
   if (bgImageTemplate && shapeParent) {
-    TracingAppBGImage* image = world().Instantiate(*bgImageTemplate, &shapeParent->transform());
-    image->gameObject().SetActive(true);
+    // A shape shown before last has faded out by now: its image shows this one.
+    TracingAppBGImage* image = nullptr;
+    for (const auto& kept : images_)
+      if (kept && kept->spare()) image = kept.Get();
+    if (image) {
+      image->Reuse();
+    } else {
+      image = world().Instantiate(*bgImageTemplate, &shapeParent->transform());
+      image->gameObject().SetActive(true);
+      images_.emplace_back(image);
+    }
     image->tracingGame = this;
     image->transform().SetLocalScale({currentShape->scale, currentShape->scale, currentShape->scale});
     image->transform().SetLocalPosition({currentShape->offset.x, currentShape->offset.y, 0});
@@ -147,8 +156,13 @@ void TracingGameScreen::LoadShape(int shapeIndex) {
   currentShapeScale = currentShape->scale * 0.01f;
 
   splines.reserve(currentShape->splines.size());
-  for (const ShapeSpline& stroke : currentShape->splines) BuildStroke(stroke);
-  if (bgImage) bgImage->PrepareTrail(splines);
+  for (std::size_t k = 0; k < currentShape->splines.size(); ++k) BuildStroke(currentShape->splines[k], k);
+  if (bgImage) {
+    // Strokes of an earlier, longer shape the image showed wait switched off.
+    for (std::size_t k = splines.size(); k < bgImage->builtStrokes.size(); ++k)
+      if (engine::GameObject* holder = bgImage->builtStrokes[k]->dashParent.Get()) holder->SetActive(false);
+    bgImage->PrepareTrail(splines);
+  }
   PlaceMarkers();
 
   if (bgImage) bgImage->Show();
@@ -163,56 +177,38 @@ void TracingGameScreen::LoadShape(int shapeIndex) {
   ChooseBackground();
 }
 
-void TracingGameScreen::BuildStroke(const ShapeSpline& stroke) {
+void TracingGameScreen::BuildStroke(const ShapeSpline& stroke, std::size_t index) {
   const float s = currentShapeScale;
   const engine::Vec2 offset = currentShape->offset;
-  auto trace = std::make_shared<TraceSpline>(stroke.pointsStep * s, stroke.bezierLength() * s);
+  // The image's stroke of this place from a shape it showed before, with its objects, or a new one.
+  std::shared_ptr<TraceSpline> trace;
+  if (bgImage && index < bgImage->builtStrokes.size()) trace = bgImage->builtStrokes[index];
+  if (trace) {
+    trace->step = stroke.pointsStep * s;
+    trace->splineBezierLength = stroke.bezierLength() * s;
+    trace->points.clear();
+    // Left mid-stage, its colours may still have been animating.
+    if (trace->dashColorTween) trace->dashColorTween->StopTween(true);
+    trace->StopStartColorTween(true);
+  } else {
+    trace = std::make_shared<TraceSpline>(stroke.pointsStep * s, stroke.bezierLength() * s);
+    MakeStrokeObjects(*trace);
+    if (bgImage) bgImage->builtStrokes.push_back(trace);
+  }
   const engine::Vec2 end = stroke.PointOnSpline(1);
-
-  if (bgImage && bgImage->dashParentTemplate && bgImage->dashLines) {
-    engine::GameObject* holder = world().Instantiate(*bgImage->dashParentTemplate, &bgImage->dashLines->transform());
-    holder->SetActive(true);
-    trace->dashParent = holder;
-
-    engine::LineRenderer* dash = tracing::Utils::GetConfiguredLine(holder, {0, 0, kDashZ}, dashMaterial);
-    dash->startWidth = dash->endWidth = 1;
-    dash->widthMultiplier = 0.3f;
-    dash->textureMode = engine::LineTextureMode::Tile;
+  if (engine::GameObject* holder = trace->dashParent.Get()) holder->SetActive(true);
+  if (engine::LineRenderer* dash = trace->dashLine.Get()) {
     dash->startColor = dash->endColor = kDashGrey;
-    dash->numCapVertices = 0;
-    trace->dashLine = dash;
-
-    if (arrowStartTemplate) {
-      engine::GameObject* arrow = world().Instantiate(*arrowStartTemplate, &holder->transform());
-      const engine::Vec2 p = stroke.pointerPosition();
-      arrow->transform().SetLocalPosition({p.x * 0.01f, p.y * -0.01f, kDashZ});
-      trace->SetStartPointer(arrow);
-    }
-    if (arrowEndTemplate) {
-      engine::GameObject* arrow = world().Instantiate(*arrowEndTemplate, &holder->transform());
-      arrow->transform().SetLocalPosition({end.x * 0.01f, end.y * -0.01f, kDashZ});
-      const float angle = Utils::AngleTo(end - stroke.PointOnSpline(0.99f), {1, 0});
-      arrow->transform().SetLocalEulerAngles({0, 0, angle});
-      trace->SetEndPointer(arrow);
-    }
-
-    auto* pulse = holder->AddComponent<ColorTween>();
-    pulse->from = dash->startColor;
-    pulse->to = engine::Color::White();
-    pulse->playbackTime = 0.7f;
-    pulse->repeat = RepeatType::PING_PONG;
-    pulse->curve = Utils::CreateLinearCurve();
-    pulse->changeAlpha = false;
-    pulse->customObjects = {engine::Ref<engine::GameObject>(&dash->gameObject())};
-    pulse->DoParse();
-    trace->dashColorTween = pulse;
-
-    trace->UpdateAlphaTween(&dash->gameObject());
-    if (engine::GameObject* arrow = trace->startPointer()) {
-      trace->arrowStartColorTween = arrow->GetComponentInChildren<ColorTween>(true);
-      trace->startAlphaTween = arrow->GetComponentInChildren<AlphaTween>(true);
-    }
-    if (engine::GameObject* arrow = trace->endPointer()) trace->endAlphaTween = arrow->GetComponentInChildren<AlphaTween>(true);
+    dash->positions.clear();
+  }
+  if (engine::GameObject* arrow = trace->startPointer()) {
+    const engine::Vec2 p = stroke.pointerPosition();
+    arrow->transform().SetLocalPosition({p.x * 0.01f, p.y * -0.01f, kDashZ});
+  }
+  if (engine::GameObject* arrow = trace->endPointer()) {
+    arrow->transform().SetLocalPosition({end.x * 0.01f, end.y * -0.01f, kDashZ});
+    const float angle = Utils::AngleTo(end - stroke.PointOnSpline(0.99f), {1, 0});
+    arrow->transform().SetLocalEulerAngles({0, 0, angle});
   }
 
   const float z = (shapeParent ? shapeParent->transform().position().z : 0.f) + kDashZ;
@@ -235,6 +231,42 @@ void TracingGameScreen::BuildStroke(const ShapeSpline& stroke) {
 
   splines.push_back(trace);
   trace->Hide(0, true);
+}
+
+void TracingGameScreen::MakeStrokeObjects(TraceSpline& trace) {
+  if (!bgImage || !bgImage->dashParentTemplate || !bgImage->dashLines) return;
+  engine::GameObject* holder = world().Instantiate(*bgImage->dashParentTemplate, &bgImage->dashLines->transform());
+  holder->SetActive(true);
+  trace.dashParent = holder;
+
+  engine::LineRenderer* dash = tracing::Utils::GetConfiguredLine(holder, {0, 0, kDashZ}, dashMaterial);
+  dash->startWidth = dash->endWidth = 1;
+  dash->widthMultiplier = 0.3f;
+  dash->textureMode = engine::LineTextureMode::Tile;
+  dash->startColor = dash->endColor = kDashGrey;
+  dash->numCapVertices = 0;
+  trace.dashLine = dash;
+
+  if (arrowStartTemplate) trace.SetStartPointer(world().Instantiate(*arrowStartTemplate, &holder->transform()));
+  if (arrowEndTemplate) trace.SetEndPointer(world().Instantiate(*arrowEndTemplate, &holder->transform()));
+
+  auto* pulse = holder->AddComponent<ColorTween>();
+  pulse->from = kDashGrey;
+  pulse->to = engine::Color::White();
+  pulse->playbackTime = 0.7f;
+  pulse->repeat = RepeatType::PING_PONG;
+  pulse->curve = Utils::CreateLinearCurve();
+  pulse->changeAlpha = false;
+  pulse->customObjects = {engine::Ref<engine::GameObject>(&dash->gameObject())};
+  pulse->DoParse();
+  trace.dashColorTween = pulse;
+
+  trace.UpdateAlphaTween(&dash->gameObject());
+  if (engine::GameObject* arrow = trace.startPointer()) {
+    trace.arrowStartColorTween = arrow->GetComponentInChildren<ColorTween>(true);
+    trace.startAlphaTween = arrow->GetComponentInChildren<AlphaTween>(true);
+  }
+  if (engine::GameObject* arrow = trace.endPointer()) trace.endAlphaTween = arrow->GetComponentInChildren<AlphaTween>(true);
 }
 
 void TracingGameScreen::PlaceMarkers() {

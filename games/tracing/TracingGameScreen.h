@@ -151,7 +151,11 @@ class TracingGameScreen : public GenericGameScreen {
   static engine::Routine PlayNaration(engine::Ref<TracingGameScreen> self);
   // One judged move from `from` to `to`.
   void JudgeMove(engine::Vec2 from, engine::Vec2 to);
-  void BuildStroke(const struct ShapeSpline& stroke);
+  // Stroke `index` of the loaded shape; the guide image's stroke of that place, objects and all,
+  // when it showed a shape with as many strokes before.
+  void BuildStroke(const struct ShapeSpline& stroke, std::size_t index);
+  // The dashed line, arrows and tweens of a stroke, under the guide image.
+  void MakeStrokeObjects(TraceSpline& trace);
   void PlaceMarkers();
   void ChooseBackground();
   void CompleteShape();
@@ -165,6 +169,7 @@ class TracingGameScreen : public GenericGameScreen {
 
   std::shared_ptr<TraceSpline> currentSpline_;
   std::shared_ptr<TraceSpline> lastSpline_;
+  std::vector<engine::Ref<TracingAppBGImage>> images_;  // every guide image made; a spare one shows the next shape
   std::vector<int> hits_;      // reused by every judged move
   std::vector<int> lastHits_;
 };

@@ -13,6 +13,7 @@
 #include "engine/platform/RecordingPlatform.h"
 #include "engine/registry/Json.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -186,6 +187,35 @@ TEST_F(TracingScene, AIsTracedThroughThreeStagesAndTheNextLetterFollows) {
   EXPECT_EQ(name(), "B");
   EXPECT_FALSE(StarShown(0));
   EXPECT_EQ(screen->currentShapeProgression, 0);
+}
+
+// A shape's guide image is used again, once faded out, for the shape after next: its picture on
+// again, as many strokes shown as the new shape has, each dashed along its own trace points.
+TEST_F(TracingScene, TheShapeAfterNextIsShownOnTheImageOfTheShapeBeforeWithItsOwnStrokes) {
+  Open("Letter");
+  w.Step(60);
+  quibbo::TracingAppBGImage* first = screen->bgImage.Get();
+  TraceShape(Ideal);
+  w.Step(20);  // stage two: the guide picture is off
+  Tap(Ui("TracingScreen/Next"));
+  EXPECT_NE(screen->bgImage.Get(), first) << "still fading out";
+  w.Step(5);
+  Tap(Ui("TracingScreen/Next"));
+  ASSERT_EQ(Shape().shapeName, "t_upper_c");
+  ASSERT_EQ(screen->bgImage.Get(), first);
+  EXPECT_TRUE(first->graphics->enabled());
+  int shown = 0;
+  for (engine::Transform* holder : first->dashLines->transform().children()) shown += holder->gameObject().activeSelf();
+  EXPECT_EQ(shown, static_cast<int>(Shape().splines.size())) << "A's other strokes wait switched off";
+  for (const auto& stroke : screen->splines) {
+    ASSERT_FALSE(stroke->points.empty());
+    EXPECT_EQ(stroke->dashLine->positions.size(), stroke->points.size() + 1);
+    EXPECT_NEAR(stroke->dashLine->positions.front().x, stroke->points.front().position.x, 1e-4f);
+    EXPECT_NEAR(stroke->dashLine->positions.front().y, stroke->points.front().position.y, 1e-4f);
+  }
+  TraceShape(Ideal);
+  EXPECT_EQ(screen->currentShapeProgression, 1);
+  EXPECT_FALSE(Failed());
 }
 
 using Strings = std::vector<std::string>;
