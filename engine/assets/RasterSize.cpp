@@ -38,12 +38,14 @@ float RasterSize::Next(float asked, float have, Showing showing) {
     ForgetSmall();
     return Settled(asked, showing);
   }
-  const float want = Wanted(asked);
-  if (FarAbove(want, have)) {
+  const float shown = Wanted(asked);
+  if (FarAbove(shown, have)) {
     ForgetSmall();
-    return want;
+    if (shrunkFrom_ > 0) floor_ = std::max(floor_, std::min(shown, shrunkFrom_));
+    return shown;
   }
-  if (Unseen(want)) return have;
+  if (Unseen(shown)) return have;
+  const float want = std::max(shown, floor_);
   if (!FarBelow(want, have)) {
     ForgetSmall();
     return have;
@@ -56,6 +58,7 @@ float RasterSize::Next(float asked, float have, Showing showing) {
   }
   if (++smallFrames_ < kSteadyFrames) return have;
   ForgetSmall();
+  shrunkFrom_ = have;
   return want;
 }
 

@@ -8,10 +8,14 @@
 // (a pop-in growing from nothing, a sparkle that dips and comes back, each moving by a step or
 // more a frame) does not hold, so it keeps the raster it has. A picture drawn under
 // kUnseenPixels across (hidden by a scale of zero, or on its way in or out) keeps its raster
-// too: it shows no detail, and it is most often about to be its full size again.
+// too: it shows no detail, and it is most often about to be its full size again. A picture that
+// had to grow back after being made smaller is not made smaller than that size again in a run of
+// frames: art shared by copies drawn at their own sizes (the stars of a trail) follows the largest
+// of them, which comes and goes, and would be made again each time.
 //
 // So a picture holds one raster, larger than the size it is shown at only while that size moves
-// (or while it is drawn unseen): never more than its default or the largest size it was shown at.
+// (or while it is drawn unseen, or once it came back to a size): never more than its default or
+// the largest size it was shown at.
 #pragma once
 
 #include "engine/assets/Texture.h"
@@ -43,6 +47,8 @@ class RasterSize {
   int longSide_ = 1;
   float smallSize_ = 0;  // a size half below the raster, and the frames it was drawn at it
   int smallFrames_ = 0;
+  float shrunkFrom_ = 0;  // the raster's size before it was last made smaller
+  float floor_ = 0;       // a size it came back to: not made smaller than it again
 };
 
 }  // namespace engine

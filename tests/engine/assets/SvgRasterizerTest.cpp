@@ -254,6 +254,10 @@ INSTANTIATE_TEST_SUITE_P(
         ShownSizes{"shrinks to nothing and pops back", Repeated(1, 3, Repeated(0, 100, {0.4f, 1, 1})), 1, 100},
         ShownSizes{"pulses", {1, 0.9f, 1.1f, 0.8f, 1.15f, 0.9f, 1}, 1, 100},
         ShownSizes{"shrinks and stays", {1, 1, 0.3f, 0.3f, 0.3f}, 2, 30},
+        ShownSizes{"grows back after shrinking, and keeps that size",
+                   {1, 1, 0.3f, 0.3f, 0.3f, 1, 1, 0.3f, 0.3f, 0.3f, 1, 0.3f, 0.3f, 0.3f}, 3, 100},
+        ShownSizes{"grows back part of the way, and shrinks no further than that",
+                   {2.5f, 2.5f, 0.3f, 0.3f, 0.3f, 1, 1, 0.3f, 0.3f, 0.3f}, 3, 100},
         ShownSizes{"grows", {1, 1, 2.5f}, 2, 259},
         ShownSizes{"first drawn far above the default", {2.5f, 2.5f}, 1, 259}));
 
