@@ -90,11 +90,12 @@ class DrawList {
   std::vector<DrawBatch> batches_;
   const Texture* texture_ = nullptr;
   bool silhouette_ = false;
-  ClipPolygon tile_[5];
+  ClipPolygon tile_[5];  // WrappedTriangle's cutting, kept so that a steady frame allocates nothing
   SDL_Color Packed(Color color) const;  // tinted, in bytes
   DrawBatch& BatchOfTexture();          // the last batch, or a new one when the texture changed
   std::uint32_t Vertex(Vec2 position, Vec2 uv, SDL_Color packed);
-  void QuadTriangles(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);  // WrappedTriangle's cutting, kept so that a steady frame allocates nothing
+  // The quad a b c d as the triangles a b c and a c d.
+  void QuadTriangles(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
 };
 
 }  // namespace engine

@@ -6,8 +6,9 @@
 // destroyed) or held in fields written directly by scene data, animation bindings and game code
 // (fitters', groups' and layout elements' fields, and what a graphic's preferred size follows:
 // its sprite, text or texture, and for images the canvas scaler's reference pixels per unit). Of
-// the latter the pass keeps every value it may have read, and the next frame compares them. A pass that itself changed something runs again the next time, so a
-// tree that takes more than one pass to settle gets them, just as with a pass every frame.
+// the latter the pass keeps every value it may have read, and the next frame compares them. A
+// pass that itself changed something runs again the next time, so a tree that takes more than
+// one pass to settle gets them, just as with a pass every frame.
 #pragma once
 
 #include <vector>
