@@ -29,6 +29,11 @@ World::World(WorldConfig config)
   settings_->ReportChangesTo(&events_);
   assets_ = std::make_unique<AssetDatabase>(*this);
   scenes_ = std::make_unique<SceneManager>(*this);
+  // Room for what a game destroys in play (a table's cards, a round's effects), so the first
+  // time it does grows no list.
+  pendingDestroy_.reserve(kDestroyRoom);
+  timedDestroy_.reserve(kDestroyRoom);
+  tearDownKids_.reserve(kDestroyRoom);
   previousCurrent_ = gCurrent;
   gCurrent = this;
 }
@@ -275,8 +280,14 @@ void World::TearDown(GameObject& g) {
       if (c->awoken_) c->OnDestroy();
     }
   }
-  std::vector<Transform*> kids = g.transform().children();
-  for (Transform* k : kids) TearDown(k->gameObject());
+  // The children as they are now (OnDestroy may move them), on a stack the nested calls share
+  // and whose room the world keeps.
+  const std::size_t from = tearDownKids_.size();
+  const std::vector<Transform*>& kids = g.transform().children();
+  tearDownKids_.insert(tearDownKids_.end(), kids.begin(), kids.end());
+  const std::size_t to = tearDownKids_.size();
+  for (std::size_t i = from; i < to; ++i) TearDown(tearDownKids_[i]->gameObject());
+  tearDownKids_.resize(from);
   // Release from the scene and free; children were freed by their own TearDown.
   Scene* s = g.scene();
   g.transform().Detach();

@@ -200,6 +200,8 @@ class World {
   std::vector<Ref<Object>> pendingDestroy_;
   struct Timed { Ref<Object> target; double at; };
   std::vector<Timed> timedDestroy_;
+  static constexpr std::size_t kDestroyRoom = 64;
+  std::vector<Transform*> tearDownKids_;  // TearDown's copies of the children, nested calls stacked
   bool inEndOfFrame_ = false;
   bool endOfFrameWanted_ = false;
   double sceneStartedAt_ = 0;  // real time the regular scene came in

@@ -10,14 +10,20 @@ namespace engine {
 
 std::vector<Toggle*> ToggleGroup::Members() const {
   std::vector<Toggle*> out;
+  CopyMembers(out);
+  return out;
+}
+
+void ToggleGroup::CopyMembers(std::vector<Toggle*>& out) const {
+  out.clear();
   for (const Ref<Toggle>& t : toggles_)
     if (Toggle* p = t.Get()) out.push_back(p);
-  return out;
 }
 
 void ToggleGroup::RegisterToggle(Toggle& toggle) {
   if (std::none_of(toggles_.begin(), toggles_.end(), [&toggle](const Ref<Toggle>& t) { return t == &toggle; }))
     toggles_.emplace_back(&toggle);
+  if (!notifying_) notifyScratch_.reserve(toggles_.size());  // a pick then copies into it freely
 }
 
 void ToggleGroup::UnregisterToggle(Toggle& toggle) {
@@ -27,12 +33,19 @@ void ToggleGroup::UnregisterToggle(Toggle& toggle) {
 }
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback) {
-  // A copy: the callbacks may make toggles join or leave.
-  for (Toggle* t : Members()) {
+  // A copy: the callbacks may make toggles join or leave. The copy's room is kept for the next
+  // pick; a pick made from inside one of the callbacks copies into its own.
+  std::vector<Toggle*> nested;
+  std::vector<Toggle*>& members = notifying_ ? nested : notifyScratch_;
+  const bool outer = !notifying_;
+  notifying_ = true;
+  CopyMembers(members);
+  for (Toggle* t : members) {
     if (t == &toggle) continue;
     if (sendCallback) t->SetIsOn(false);
     else t->SetIsOnWithoutNotify(false);
   }
+  if (outer) notifying_ = false;
 }
 
 bool ToggleGroup::AnyTogglesOn() const { return GetFirstActiveToggle() != nullptr; }
@@ -45,8 +58,8 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
 }
 
 Toggle* ToggleGroup::GetFirstActiveToggle() const {
-  for (Toggle* t : Members())
-    if (t->isOn()) return t;
+  for (const Ref<Toggle>& t : toggles_)
+    if (Toggle* p = t.Get(); p && p->isOn()) return p;
   return nullptr;
 }
 

@@ -33,7 +33,10 @@ class ToggleGroup : public Behaviour {
 
  private:
   std::vector<Toggle*> Members() const;
+  void CopyMembers(std::vector<Toggle*>& out) const;
   std::vector<Ref<Toggle>> toggles_;
+  std::vector<Toggle*> notifyScratch_;
+  bool notifying_ = false;
 };
 
 void RegisterToggleGroup(TypeRegistry& r);

@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/registry/TypeRegistry.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "games/coloring/ColoringGameScreen.h"
 #include "games/coloring/ColoringMarker.h"
@@ -16,12 +17,20 @@ namespace quibbo {
 
 namespace {
 constexpr float kDotInFront = 0.1f;  // world units nearer the camera than its piece
+constexpr const char* kTint = "_Color";
 }
 
 void ColoringShapePiece::Awake() {
   colored = false;
   polygonCollider = gameObject().GetComponent<engine::PolygonCollider2D>();
   meshRenderer = gameObject().GetComponent<engine::MeshRenderer>();
+  // The override block is made now, holding the tint the unfilled look already has, so that
+  // the fill only changes its value and a tap allocates nothing.
+  if (engine::MeshRenderer* r = meshRenderer.Get()) {
+    const engine::Material* unfilled = r->sharedMaterial().get();
+    tint_.SetColor(kTint, unfilled ? unfilled->GetColor(kTint) : engine::Color::White());
+    r->SetPropertyBlock(tint_);
+  }
   shapeData = gameObject().GetComponentInParent<ColoringShape>();
   ColoringShape* shape = shapeData.Get();
   if (!shape || !shape->markerTemplate) return;
@@ -46,9 +55,8 @@ void ColoringShapePiece::Color() {
   if (engine::MeshRenderer* r = meshRenderer.Get(); r && shape) {
     r->SetSharedMaterial(shape->pieceMaterial);
     // One filled material serves every piece; each shows its own colour through its tint.
-    engine::MaterialProperties tint;
-    tint.SetColor("_Color", color);
-    r->SetPropertyBlock(tint);
+    tint_.SetColor(kTint, color);
+    r->SetPropertyBlock(tint_);
   }
   if (marker) marker->gameObject().SetActive(false);
   if (shape) shape->CheckCompleted();

@@ -13,6 +13,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/PointerPress.h"
+#include "engine/render/Material.h"
 
 namespace engine {
 class MeshRenderer;
@@ -46,6 +47,9 @@ class ColoringShapePiece : public engine::Behaviour, public engine::PointerPress
   void SetData();
 
   void OnPointerPress(const engine::PointerPress& press) override;
+
+ private:
+  engine::MaterialProperties tint_;  // the renderer's override block, kept to be set again
 };
 
 void RegisterColoringShapePiece(engine::TypeRegistry& registry);

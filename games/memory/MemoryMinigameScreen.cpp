@@ -40,6 +40,8 @@ constexpr float kStarGapSeconds = 0.1f;
 constexpr float kMusicFadeInSeconds = 0.6f;
 constexpr float kMusicFadeOutSeconds = 0.5f;
 constexpr float kConfettiSeconds = 4.0f;
+constexpr const char* kPanting = "dog_panting";  // the dog's call is followed by its bark
+constexpr std::size_t kWordRoom = 48;          // longer than any card's word
 
 float PlaySelf(const std::string& key) {
   AudioHolder* player = AudioHolder::instance.Get();
@@ -61,12 +63,23 @@ void MemoryMinigameScreen::Awake() {
   pieces.clear();
   starVfxs.clear();
   piecespairedRoutines.clear();
+  // Room for a whole table's pairs, so a pair found in play grows no list.
+  const auto pairs = static_cast<std::size_t>(std::max(totalPieceCount() / 2, 0));
+  starVfxs.reserve(pairs);
+  transform().ReserveChildren(static_cast<std::size_t>(transform().childCount()) + pairs);  // the stars fly in it
+  piecespairedRoutines.reserve(pairs);
+  narrations_.resize(pairs);
+  for (NarrationWords& words : narrations_) {
+    words.word.reserve(kWordRoom);
+    words.follow.reserve(kWordRoom);
+  }
   if (bg) bgAlphaTween = bg->gameObject().GetComponent<AlphaTween>();
   if (fg) fgAlphaTween = fg->gameObject().GetComponent<AlphaTween>();
 }
 
 void MemoryMinigameScreen::Start() {
   GenericGameScreen::Start();
+  DecodeWordsAhead();
   LoadData(TAG_TO_LOAD);
 }
 
@@ -165,6 +178,22 @@ engine::Routine MemoryMinigameScreen::LoadDataRoutine(std::string tag) {
   TAG_TO_LOAD = nextToLoad.empty() ? dealt : nextToLoad;
   isLoadRoutineActive = false;
   nextToLoad.clear();
+}
+
+// Every word a table of any set may say, and the sets' names, decoded in the background from
+// the start: neither a pair found nor a deal waits on a decode.
+void MemoryMinigameScreen::DecodeWordsAhead() const {
+  AudioHolder::DecodeAhead({"mem_animals", "mem_qbs", "mem_colors"});
+  if (!data) return;
+  const auto perTable = static_cast<std::size_t>(std::max(totalPieceCount() / 2, 0));
+  for (const auto& button : modeButtons) {
+    if (!button) continue;
+    const std::vector<MatchingAppPair> pairs = data->GetPieces(button->_tag);
+    for (std::size_t i = 0; i < pairs.size() && i < perTable; ++i)
+      if (pairs[i].piece && pairs[i].piece->root)
+        if (const auto* card = pairs[i].piece->root->GetComponent<MatchingAppPiece>())
+          AudioHolder::DecodeAhead({card->sfx.c_str(), card->secondSfx.c_str(), card->secondSfx == kPanting ? "dog" : nullptr});
+  }
 }
 
 float MemoryMinigameScreen::PlayMemType(const std::string& tag) {
@@ -308,11 +337,23 @@ void MemoryMinigameScreen::SendStar(MatchingAppStarVfx& star, MatchingAppPiece& 
 
 engine::Routine MemoryMinigameScreen::Narration(engine::Ref<MatchingAppPiece> piece, float delay) {
   if (!piece) co_return;
-  const std::string word = piece->sfx;
-  const std::string follow = piece->secondSfx;
-  co_yield engine::WaitForSeconds{delay * PlaySelf(word)};
-  co_yield engine::WaitForSeconds{PlaySelf(follow)};
-  if (follow == "dog_panting") co_yield engine::WaitForSeconds{PlaySelf("dog")};
+  // The card may be gone before its call is said: the words are copied into a slot kept for
+  // them, so a pair found in play allocates no strings.
+  std::size_t slot = 0;
+  while (slot < narrations_.size() && narrations_[slot].busy) ++slot;
+  if (slot == narrations_.size()) narrations_.emplace_back();
+  NarrationWords& taken = narrations_[slot];
+  taken.busy = true;
+  taken.word = piece->sfx;
+  taken.follow = piece->secondSfx;
+  const NarrationRelease release{engine::Ref<MemoryMinigameScreen>(this), slot};
+  co_yield engine::WaitForSeconds{delay * PlaySelf(narrations_[slot].word)};
+  co_yield engine::WaitForSeconds{PlaySelf(narrations_[slot].follow)};
+  if (narrations_[slot].follow == kPanting) co_yield engine::WaitForSeconds{PlaySelf("dog")};
+}
+
+MemoryMinigameScreen::NarrationRelease::~NarrationRelease() {
+  if (MemoryMinigameScreen* s = screen.Get()) s->narrations_[slot].busy = false;
 }
 
 // ---- the win ---------------------------------------------------------------------------------

@@ -100,6 +100,21 @@ class MemoryMinigameScreen : public GenericGameScreen {
   int SweepSteps() const { return rows + columns - 1; }
   float SweepStepSeconds() const { return 0.5f / static_cast<float>(columns > 0 ? columns : 1); }
   void SendStar(MatchingAppStarVfx& star, MatchingAppPiece& from);
+  void DecodeWordsAhead() const;
+
+  // The words of a pair being said, one slot a narration running; made at Awake.
+  struct NarrationWords {
+    std::string word, follow;
+    bool busy = false;
+  };
+  std::vector<NarrationWords> narrations_;
+  // Gives a narration's slot back however its routine ends, also when it is stopped; nothing
+  // when the screen went first.
+  struct NarrationRelease {
+    engine::Ref<MemoryMinigameScreen> screen;
+    std::size_t slot;
+    ~NarrationRelease();
+  };
 };
 
 void RegisterMemoryMinigameScreen(engine::TypeRegistry& registry);

@@ -1,12 +1,16 @@
 // Heap allocations of the frames in which a child touches the screen: taps on the menu's monsters
 // and scenery, a press on a button, a food dragged to a monster in the feeding game, strokes of a
-// letter traced in the tracing game (one to its end, one that strays) — by touch,
-// through the engine's input. After a warm-up (the scene loaded, its quiet first seconds played,
-// its effect sounds decoded in the background), every frame from the finger's landing until a
-// few frames after it lifts must allocate nothing (every malloc counts, as in the steady-frame
-// test). In the feeding game the count also runs on through what the game does after a feed:
-// choosing and showing the next wish, and after the last food the win and the next deal. Each
-// gesture is played twice: the first time a child does it and once more.
+// letter traced in the tracing game (one to its end, one that strays), in the memory game a set
+// picked, a card turned, two that do not match and turn back, a pair, and in the colouring game a
+// colour picked and a piece filled — by touch, through the engine's input. After a warm-up (the
+// scene loaded, its quiet first seconds played, its effect sounds decoded in the background),
+// every frame from the finger's landing until a few frames after it lifts must allocate nothing
+// (every malloc counts, as in the steady-frame test). The count also runs on through what a game
+// does after the touch: in the feeding game choosing and showing the next wish, and after the
+// last food the win and the next deal; in the memory game a mismatch turning back, a pair's flight,
+// words and star, a set's deal, and after the last pair the win and the next table; in the
+// colouring game after the last piece the win and the next picture. Each gesture is played twice:
+// the first time a child does it and once more.
 // The frames are not drawn: what a tap changes on screen is drawn as any steady frame is.
 #include <gtest/gtest.h>
 
@@ -24,10 +28,17 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "games/coloring/ColoringGameColorWidget.h"
+#include "games/coloring/ColoringGameScreen.h"
+#include "games/coloring/ColoringMarker.h"
+#include "games/coloring/ColoringShape.h"
+#include "games/coloring/ColoringShapePiece.h"
 #include "games/feeding/DialoguePopupController.h"
 #include "games/feeding/FruitController.h"
 #include "games/feeding/MatchingAppMonsterController.h"
 #include "games/feeding/MatchingMinigameScreen.h"
+#include "games/memory/MatchingAppPiece.h"
+#include "games/memory/MemoryMinigameScreen.h"
 #include "games/tracing/TraceSpline.h"
 #include "games/tracing/TracingGameScreen.h"
 #include "support/AllocationCounter.h"
@@ -53,7 +64,19 @@ const std::map<std::string, NotYetZero> kNotYetZero = {
     {"win and the next deal",
      {12, 9,
       "the music comes back with the new table on a channel and a fade made anew, and the first win "
-      "grows the world's lists and the confetti's room"}}};
+      "grows the world's lists and the confetti's room"}},
+    {"set button",
+     {1038, 1034,
+      "the deal makes the table's twelve cards anew from their templates (objects, components, tweens) and "
+      "destroys the old table's; cards kept between tables would make it zero"}},
+    {"last pair and the next round",
+     {1985, 1035,
+      "the next set's deal makes its cards anew (as a set button's does), the music comes back on a new "
+      "channel, and the first win makes the confetti's room"}},
+    {"last piece and the next picture",
+     {3364, 1539,
+      "the next picture is built anew: its pieces made from the template with their surfaces cut into "
+      "triangles, its dots, and the palette's buttons; the first one also makes the confetti's room"}}};
 
 class Fingers {
  public:
@@ -139,6 +162,14 @@ void ExpectNoAllocations(Fingers& f, const std::vector<Case>& cases) {
     EXPECT_EQ(first, 0u) << c.name << ", the first time";
     EXPECT_EQ(again, 0u) << c.name << ", again";
   }
+}
+
+// The allocations of the frames `play` steps; it must allocate nothing of its own.
+template <class Play>
+std::uint64_t Counted(Play&& play) {
+  const auto before = bench::AllocationCount();
+  play();
+  return bench::AllocationCount() - before;
 }
 
 std::vector<Vec2> Line(Vec2 from, Vec2 to, int moves) {
@@ -283,6 +314,129 @@ TEST(TapAllocations, TracingGameStrokes) {
                                path.insert(path.end(), away.begin() + 1, away.end());
                              }
                              return fingers.Gesture(path);
+                           }}});
+}
+
+TEST(TapAllocations, MemoryGameSetsCardsAndPairs) {
+  if (!bench::AllocationCountingWorks()) GTEST_SKIP() << "a sanitizer build keeps its own allocator: nothing is counted";
+  quibbo::MemoryMinigameScreen::TAG_TO_LOAD = "Animal";
+  Fingers f("MemoryMinigame");
+  ASSERT_TRUE(f.loaded);
+  f.WarmUp(4);  // dealt and announced
+  auto* screen = f.world->FindObjectOfType<quibbo::MemoryMinigameScreen>();
+  ASSERT_NE(screen, nullptr);
+  // The face-down cards on the table (a found pair leaves it at once), and a card's partner or,
+  // with `partner` false, a card of another pair.
+  auto card = [screen]() -> quibbo::MatchingAppPiece* {
+    for (const auto& c : screen->pieces)
+      if (c && !c->state) return c.Get();
+    return nullptr;
+  };
+  auto other = [screen](const quibbo::MatchingAppPiece& first, bool partner) -> quibbo::MatchingAppPiece* {
+    for (const auto& c : screen->pieces)
+      if (c && c.Get() != &first && !c->state && (c->id == first.id) == partner) return c.Get();
+    return nullptr;
+  };
+  auto tap = [](Fingers& fingers, const quibbo::MatchingAppPiece* c) -> std::uint64_t {
+    if (!c) {
+      ADD_FAILURE() << "no card on the table";
+      return 0;
+    }
+    return fingers.Tap(fingers.OnScreen(c->transform().position()));
+  };
+  // Two cards turned, and what the table does with them: a mismatch turns back after 0.6 s, a
+  // pair flies together, is named and sends its star (over in 1.5 s).
+  auto two = [&](Fingers& fingers, bool partner, float seconds) -> std::uint64_t {
+    quibbo::MatchingAppPiece* first = card();
+    std::uint64_t n = tap(fingers, first);
+    if (first) n += tap(fingers, other(*first, partner));
+    return n + Counted([&] { fingers.Step(static_cast<int>(seconds / kFrame)); });
+  };
+  // After a set's button or a win: the frames until the next table is dealt (0.6 s for the old
+  // one to sweep away), swept in and announced.
+  auto untilDealt = [&](Fingers& fingers) {
+    return Counted([&] {
+      for (int i = 0; i < 900 && static_cast<int>(screen->pieces.size()) < screen->totalPieceCount(); ++i) fingers.Step();
+      fingers.Step(60);
+    });
+  };
+  auto pickASet = [&](Fingers& fingers) -> std::uint64_t {
+    const std::string& shown = quibbo::MemoryMinigameScreen::TAG_TO_LOAD;
+    const std::string button = std::string("MemoryCanvas/MemoryScreen/Sets/") +
+                               (shown == "Animal" ? "Quibbo" : shown == "Quibbo" ? "Color" : "Animal");
+    return fingers.Tap(fingers.OnCanvas(button)) + untilDealt(fingers);
+  };
+  // The table cleared to its last pair without counting; that pair counted through the win, the
+  // confetti and the next set's deal.
+  auto lastPairAndTheNextRound = [&](Fingers& fingers) -> std::uint64_t {
+    while (screen->pieces.size() > 2) two(fingers, true, 1.5f);
+    return two(fingers, true, 0) + untilDealt(fingers);
+  };
+  ExpectNoAllocations(f, {{"card", [&](Fingers& fingers) {
+                             quibbo::MatchingAppPiece* first = card();
+                             const std::uint64_t n = tap(fingers, first);
+                             if (first) tap(fingers, other(*first, false));  // turned back by the mismatch
+                             fingers.Step(60);
+                             return n;
+                           }},
+                          {"cards that do not match", [&](Fingers& fingers) { return two(fingers, false, 0.7f); }},
+                          {"a pair", [&](Fingers& fingers) { return two(fingers, true, 1.5f); }},
+                          {"set button", pickASet},
+                          {"last pair and the next round", lastPairAndTheNextRound}});
+}
+
+TEST(TapAllocations, ColoringGamePaletteAndPieces) {
+  if (!bench::AllocationCountingWorks()) GTEST_SKIP() << "a sanitizer build keeps its own allocator: nothing is counted";
+  Fingers f("ColoringMinigame");
+  ASSERT_TRUE(f.loaded);
+  f.WarmUp(6);  // the intro is said
+  auto* screen = f.world->FindObjectOfType<quibbo::ColoringGameScreen>();
+  ASSERT_NE(screen, nullptr);
+  auto button = [screen](auto&& wanted) -> quibbo::ColoringGameColorWidget* {
+    for (const auto& b : screen->colorWidgets)
+      if (b && wanted(*b)) return b.Get();
+    return nullptr;
+  };
+  auto press = [](Fingers& fingers, const quibbo::ColoringGameColorWidget* b) -> std::uint64_t {
+    if (!b) {
+      ADD_FAILURE() << "no such colour in the palette";
+      return 0;
+    }
+    return fingers.Tap(b->transform().position().xy());
+  };
+  auto unfilled = [screen]() -> quibbo::ColoringShapePiece* {
+    if (quibbo::ColoringShape* picture = screen->currentShape.Get())
+      for (const auto& p : picture->pieces)
+        if (p && !p->colored && p->marker) return p.Get();
+    return nullptr;
+  };
+  // A piece's colour picked without counting, then its dot tapped.
+  auto fill = [&](Fingers& fingers) -> std::uint64_t {
+    quibbo::ColoringShapePiece* piece = unfilled();
+    if (!piece) {
+      ADD_FAILURE() << "no piece left to colour";
+      return 0;
+    }
+    press(fingers, button([&](const quibbo::ColoringGameColorWidget& b) { return quibbo::SameColor(b.color, piece->color); }));
+    return fingers.Tap(fingers.OnScreen(piece->marker->transform().position()));
+  };
+  auto pieces = [screen] {
+    int n = 0;
+    if (quibbo::ColoringShape* picture = screen->currentShape.Get())
+      for (const auto& p : picture->pieces) n += p && !p->colored;
+    return n;
+  };
+  ExpectNoAllocations(f, {{"colour", [&](Fingers& fingers) {
+                             return press(fingers, button([&](const quibbo::ColoringGameColorWidget& b) {
+                                            return !quibbo::SameColor(b.color, screen->selectedColor);
+                                          }));
+                           }},
+                          {"piece", fill},
+                          // The picture coloured to its last piece without counting; that piece
+                          // counted through the win (0.5 s, confetti 4 s) and the next picture.
+                          {"last piece and the next picture", [&](Fingers& fingers) -> std::uint64_t {
+                             while (pieces() > 1) fill(fingers);
+                             return fill(fingers) + Counted([&] { fingers.Step(static_cast<int>(4.8f / kFrame)); });
                            }}});
 }
 
