@@ -51,6 +51,7 @@ void ColoringGameScreen::Awake() {
 
 void ColoringGameScreen::Start() {
   GenericGameScreen::Start();
+  AudioHolder::DecodeAhead({"game_won"});  // the frame of the last piece decodes nothing
   if (pictureCount() == 0) return;
   if (shapeToLoad < 0) shapeToLoad = world().random().Range(0, pictureCount());
   LoadShape(shapeToLoad, true);

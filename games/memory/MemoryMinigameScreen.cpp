@@ -180,10 +180,10 @@ engine::Routine MemoryMinigameScreen::LoadDataRoutine(std::string tag) {
   nextToLoad.clear();
 }
 
-// Every word a table of any set may say, and the sets' names, decoded in the background from
-// the start: neither a pair found nor a deal waits on a decode.
+// Every word a table of any set may say, the sets' names and the win, decoded in the background
+// from the start: neither a pair found, a deal nor the win waits on a decode.
 void MemoryMinigameScreen::DecodeWordsAhead() const {
-  AudioHolder::DecodeAhead({"mem_animals", "mem_qbs", "mem_colors"});
+  AudioHolder::DecodeAhead({"mem_animals", "mem_qbs", "mem_colors", "game_won"});
   if (!data) return;
   const auto perTable = static_cast<std::size_t>(std::max(totalPieceCount() / 2, 0));
   for (const auto& button : modeButtons) {

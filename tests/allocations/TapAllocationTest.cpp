@@ -70,11 +70,11 @@ const std::map<std::string, NotYetZero> kNotYetZero = {
       "the deal makes the table's twelve cards anew from their templates (objects, components, tweens) and "
       "destroys the old table's; cards kept between tables would make it zero"}},
     {"last pair and the next round",
-     {1985, 1035,
+     {1026, 1035,
       "the next set's deal makes its cards anew (as a set button's does), the music comes back on a new "
       "channel, and the first win makes the confetti's room"}},
     {"last piece and the next picture",
-     {3364, 1539,
+     {2405, 1539,
       "the next picture is built anew: its pieces made from the template with their surfaces cut into "
       "triangles, its dots, and the palette's buttons; the first one also makes the confetti's room"}}};
 

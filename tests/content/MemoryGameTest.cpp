@@ -212,6 +212,22 @@ TEST_F(MemoryGame, ASetRequestedTwiceDuringADealDealsOnlyTheLaterOne) {
   EXPECT_EQ(Table().size(), 12u);
 }
 
+// Pairs found one after another are named while the earlier ones still speak; each word is
+// followed by its call (the dog's panting by its bark), said after its cards have flown away.
+TEST_F(MemoryGame, EveryPairFoundSaysItsWordAndThenItsCall) {
+  Seconds(2);
+  std::vector<std::string> said;
+  for (auto& [id, cards] : Pairs()) {
+    said.push_back(cards.front()->sfx);
+    said.push_back(cards.front()->secondSfx);
+    if (said.back() == "dog_panting") said.push_back("dog");
+  }
+  ASSERT_GE(said.size(), 12u);
+  ClearTable();
+  Seconds(3);
+  for (const std::string& key : said) EXPECT_EQ(Logged("audio", R"("key":")" + key + R"(")"), 1) << key;
+}
+
 TEST_F(MemoryGame, PairsAreNamedInTheChildsLanguageAndHomeGoesBackToTheMenu) {
   w->settings().SetInt("LANGUAGE", 1);
   Seconds(2);

@@ -75,6 +75,29 @@ TEST_F(Controls, AGroupStartingWithTwoOnKeepsTheFirst) {
   EXPECT_EQ(group->ActiveToggles().size(), 1u);
 }
 
+// A change notice may pick another toggle of the same group and bring new ones in: the pick made
+// inside the notice and the one it interrupts both finish on their own copies of the group, and
+// only the later pick stays on.
+TEST_F(Controls, APickMadeInsideAnotherPicksNoticeLeavesOnlyItOn) {
+  auto* group = canvas->gameObject().AddComponent<engine::ToggleGroup>();
+  engine::Toggle* a = MakeToggle("a", {-200, 0}, group);
+  MakeToggle("b", {0, 0}, group);
+  engine::Toggle* c = MakeToggle("c", {200, 0}, group);
+  w.Step();
+  ASSERT_TRUE(a->isOn());
+  bool joined = false;
+  a->onValueChanged.AddListener([&](bool on) {
+    if (on || joined) return;
+    joined = true;
+    for (int i = 0; i < 8; ++i) MakeToggle("late" + std::to_string(i), {0, 300}, group);  // the group grows
+    c->SetIsOn(true);
+  });
+  w.Tap(Screen({0, 0}));  // b picked; its notice switches a off, and a's picks c
+  EXPECT_TRUE(joined);
+  EXPECT_TRUE(c->isOn());
+  EXPECT_EQ(group->ActiveToggles(), std::vector<engine::Toggle*>{c});
+}
+
 class Sliders : public Controls {
  protected:
   // A 1000-unit track centred on the canvas (screen x 460..1460) with a fill and a 40-unit handle.
