@@ -1,13 +1,14 @@
 // The tracing game played by fingers through the input path, as a child would: "A" through its
 // three stages with stars, saved progress, the spaceship and the next letter; a wobbly finger, a
-// wandering one and a touch far from the start; every shape of the data traced once; and the
-// guide trail's stars drawn.
+// wandering one and a touch far from the start; every shape of the data traced once; the markers
+// of each letter; and the guide trail's stars drawn.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
 #include "app/GameSetup.h"
+#include "core/characters/QuibboAnimated.h"
 #include "core/vfx/LittleStarVfx.h"
 #include "core/vfx/VfxHolder.h"
 #include "data/SerializedShapesData.h"
@@ -254,6 +255,41 @@ TEST_F(TracingScene, TheShapeAfterNextIsShownOnTheImageOfTheShapeBeforeWithItsOw
   TraceShape(Ideal);
   EXPECT_EQ(screen->currentShapeProgression, 1);
   EXPECT_FALSE(Failed());
+}
+
+// A letter's markers are the copies the scene made at its load, shown at the letter's marker
+// points; those of the letter before are switched off, and no letter makes more.
+TEST_F(TracingScene, EachLetterShowsItsMarkersWithTheCopiesMadeAtLoad) {
+  Open("Letter");
+  w.Step(60);
+  const auto copies = [&] {
+    int n = 0;
+    for (engine::Transform* t : screen->shapeParent->transform().children())
+      n += t->gameObject().GetComponent<quibbo::QuibboAnimated>() != nullptr;
+    return n;
+  };
+  const int made = copies();
+  EXPECT_GE(made, static_cast<int>(Shape().markerPoints.size()));
+  for (int letter = 0; letter < 6; ++letter) {
+    SCOPED_TRACE(Shape().shapeName);
+    const float s = Shape().scale * 0.01f;
+    ASSERT_EQ(screen->markers.size(), Shape().markerPoints.size());
+    for (std::size_t i = 0; i < screen->markers.size(); ++i) {
+      const quibbo::QuibboAnimated* marker = screen->markers[i].Get();
+      ASSERT_NE(marker, nullptr);
+      EXPECT_TRUE(marker->gameObject().activeInHierarchy());
+      const engine::Vec3 at = marker->transform().localPosition();
+      EXPECT_NEAR(at.x, Shape().offset.x + Shape().markerPoints[i].x * s, 1e-4f);
+      EXPECT_NEAR(at.y, Shape().offset.y - Shape().markerPoints[i].y * s, 1e-4f);
+    }
+    int shown = 0;
+    for (engine::Transform* t : screen->shapeParent->transform().children())
+      if (t->gameObject().GetComponent<quibbo::QuibboAnimated>()) shown += t->gameObject().activeSelf();
+    EXPECT_EQ(shown, static_cast<int>(Shape().markerPoints.size())) << "the letter before's are put away";
+    Tap(Ui("TracingScreen/Next"));
+    w.Step(10);
+  }
+  EXPECT_EQ(copies(), made) << "no letter makes markers of its own";
 }
 
 using Strings = std::vector<std::string>;
