@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/base/EnumNames.h"
+#include "engine/text/KeptText.h"
 #include "engine/text/TextService.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/UiGraphic.h"
@@ -53,16 +54,27 @@ class Text : public UiGraphic {
 
  private:
   TextStyle StyleAt(float emPixels, float wrapPixels) const;
-  // The text rendered at `size` canvas units with `k` target pixels per canvas unit.
-  std::shared_ptr<const TextImage> RenderAt(int size, float k) const;
+  // The style of the text at `size` canvas units with `k` target pixels per canvas unit, wrapped
+  // at the rectangle's width.
+  TextStyle StyleFor(int size, float k) const;
   int BestFitSize(float k) const;
 
   mutable std::shared_ptr<const TextImage> image_;
   mutable int renderedSize_ = 0;
-  // Best fit is searched again only when what it depends on changes.
+  // The text is drawn every frame, and the layout asks for its preferred size every frame: the
+  // drawn image and the size stay while text and style do. The size is worked out from the style
+  // wrapped at the rectangle, which holds all its unwrapped twin is asked with but the wrapping.
+  mutable KeptText drawn_;
+  mutable TextAsked sizedFrom_;
+  mutable Vec2 preferred_{};
+  // Best fit is searched again only when what it depends on changes: the text, the box, the
+  // scale, the range and the style but for its size.
   mutable std::string fitText_;
   mutable Vec2 fitRect_{};
   mutable float fitScale_ = 0;
+  mutable TextStyle fitStyle_;
+  mutable int fitMin_ = 0, fitMax_ = 0;
+  mutable std::uint64_t fitCache_ = 0;
   mutable int fitSize_ = 0;
 };
 

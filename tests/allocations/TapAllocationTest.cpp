@@ -1,16 +1,16 @@
 // Heap allocations of the frames in which a child touches the screen: taps on the menu's monsters
 // and scenery, a press on a button, a food dragged to a monster in the feeding game, strokes of a
-// letter traced in the tracing game (one to its end, one that strays), in the memory game a set
-// picked, a card turned, two that do not match and turn back, a pair, and in the colouring game a
-// colour picked and a piece filled — by touch, through the engine's input. After a warm-up (the
-// scene loaded, its quiet first seconds played, its effect sounds decoded in the background),
-// every frame from the finger's landing until a few frames after it lifts must allocate nothing
-// (every malloc counts, as in the steady-frame test). The count also runs on through what a game
-// does after the touch: in the feeding game choosing and showing the next wish, and after the
-// last food the win and the next deal; in the memory game a mismatch turning back, a pair's flight,
-// words and star, a set's deal, and after the last pair the win and the next table; in the
-// colouring game after the last piece the win and the next picture. Each gesture is played twice:
-// the first time a child does it and once more.
+// letter traced in the tracing game (one to its end, one that strays) and the next letter asked
+// for, in the memory game a set picked, a card turned, two that do not match and turn back, a
+// pair, and in the colouring game a colour picked and a piece filled — by touch, through the
+// engine's input. After a warm-up (the scene loaded, its quiet first seconds played, its effect
+// sounds decoded in the background), every frame from the finger's landing until a few frames
+// after it lifts must allocate nothing (every malloc counts, as in the steady-frame test). The
+// count also runs on through what a game does after the touch: in the feeding game choosing and
+// showing the next wish, and after the last food the win and the next deal; in the memory game a
+// mismatch turning back, a pair's flight, words and star, a set's deal, and after the last pair
+// the win and the next table; in the colouring game after the last piece the win and the next
+// picture. Each gesture is played twice: the first time a child does it and once more.
 // The frames are not drawn: what a tap changes on screen is drawn as any steady frame is.
 #include <gtest/gtest.h>
 
@@ -53,6 +53,8 @@ using T = engine::InputEvent::Type;
 constexpr float kFrame = 1.f / 60;
 // Frames counted after the finger lifts: the reactions a touch starts begin in them.
 constexpr int kAfterFrames = 5;
+// A new letter's name is said about 2.6 s after it shows.
+constexpr int kNameSaidFrames = 180;
 
 // Gestures that still allocate, with the reason: reported, and held to the counts measured so
 // that nothing more creeps in.
@@ -76,7 +78,12 @@ const std::map<std::string, NotYetZero> kNotYetZero = {
     {"last piece and the next picture",
      {2405, 1539,
       "the next picture is built anew: its pieces made from the template with their surfaces cut into "
-      "triangles, its dots, and the palette's buttons; the first one also makes the confetti's room"}}};
+      "triangles, its dots, and the palette's buttons; the first one also makes the confetti's room"}},
+    {"next letter, five times",
+     {3, 1,
+      "the first changes of letter reach new peaks of shared pools: the letter before's stars all "
+      "fade out as the new markers start, more routines at once than ever (the routines' block "
+      "pool takes a page), and more objects live at once (the world's list grows)"}}};
 
 class Fingers {
  public:
@@ -314,6 +321,20 @@ TEST(TapAllocations, TracingGameStrokes) {
                                path.insert(path.end(), away.begin() + 1, away.end());
                              }
                              return fingers.Gesture(path);
+                           }},
+                          // The next letter's tap and its first seconds (its trail begun, its name
+                          // said), five letters on: of six letters two at least have markers of
+                          // the same monster, shown again.
+                          {"next letter, five times", [&](Fingers& fingers) {
+                             const Vec2 next = fingers.OnCanvas("TracingCanvas/TracingScreen/Next");
+                             std::uint64_t allocations = 0;
+                             for (int letter = 0; letter < 5; ++letter) {
+                               allocations += fingers.Tap(next);
+                               const auto before = bench::AllocationCount();
+                               fingers.Step(kNameSaidFrames);
+                               allocations += bench::AllocationCount() - before;
+                             }
+                             return allocations;
                            }}});
 }
 
