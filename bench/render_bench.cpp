@@ -1,10 +1,11 @@
 // Rendering, on SDL's software renderer:
 //   - a frame of 2 000 sprites, 50 lines and a text, at 1×, 4× and 16× the sprites: through the
 //     engine's frame renderer, and through a hand-written loop of SDL calls drawing the same
-//     pictures the same way with the same blending; the engine's draw-list build alone;
-//   - every shipped scene in a steady frame: through the engine, and as a raw replay of the very
-//     calls the engine made to SDL for that frame (recorded once), with nothing of the engine in
-//     between; and the heap allocations the engine's drawing makes per frame over frames 300–600
+//     pictures the same way with the same blending, apart and side by side; the engine's draw-list
+//     build alone;
+//   - every shipped scene in a steady frame, side by side: through the engine, and as a raw replay
+//     of the very calls the engine made to SDL for that frame (recorded once), with nothing of the
+//     engine in between; and the heap allocations the engine's drawing makes per frame over frames 300–600
 //     of the scene running. What SDL allocates inside its own drawing calls is not counted as
 //     the engine's (engine::RenderDevice::WatchSdlCalls); it is shown apart, as counted over a
 //     raw replay of one frame.
@@ -36,6 +37,7 @@
 #include "engine/text/TextMesh.h"
 #include "support/AllocationCounter.h"
 #include "support/BenchSummary.h"
+#include "support/PairedFrames.h"
 #include "support/ShippedScenes.h"
 
 namespace {
@@ -136,15 +138,15 @@ BENCHMARK(EngineDrawListOnly)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillise
 // cover; the lines and text as the engine made their triangles once, one SDL_RenderGeometry
 // call per texture, blended as the engine blends (plain-colour triangles too, which SDL would
 // otherwise copy opaque).
-void HandWrittenFrame(benchmark::State& state) {
-  Sprites s(kSprites * static_cast<int>(state.range(0)));
-  engine::DrawList reference;
-  auto* camera = engine::Camera::MainOf(s.world);
-  s.frame->BuildCameraList(s.world, *camera, {kWidth, kHeight}, reference);
-  const auto& batches = reference.batches();
-  SDL_Renderer* r = s.device->sdl();
-  const float k = kHeight / 10.f, half = 0.15f;
-  for (auto _ : state) {
+struct HandFrame {
+  explicit HandFrame(Sprites& s) : s(s) {
+    auto* camera = engine::Camera::MainOf(s.world);
+    s.frame->BuildCameraList(s.world, *camera, {kWidth, kHeight}, reference);
+  }
+  void Draw() {
+    const auto& batches = reference.batches();
+    SDL_Renderer* r = s.device->sdl();
+    const float k = kHeight / 10.f, half = 0.15f;
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, 48, 77, 120, 255);
     SDL_RenderClear(r);
@@ -165,8 +167,25 @@ void HandWrittenFrame(benchmark::State& state) {
                          static_cast<int>(batches[b].indexCount));
     benchmark::ClobberMemory();
   }
+  Sprites& s;
+  engine::DrawList reference;
+};
+
+void HandWrittenFrame(benchmark::State& state) {
+  Sprites s(kSprites * static_cast<int>(state.range(0)));
+  HandFrame hand(s);
+  for (auto _ : state) hand.Draw();
 }
 BENCHMARK(HandWrittenFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// Both frames of the same sprites, side by side: the twin draws to the device the engine draws to.
+void PairedFrame(benchmark::State& state) {
+  Sprites s(kSprites * static_cast<int>(state.range(0)));
+  s.frame->Render(s.world);
+  HandFrame hand(s);
+  bench::PairedFrames(state, [&] { s.frame->Render(s.world); }, [&] { hand.Draw(); });
+}
+BENCHMARK(PairedFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 // A shipped scene run for 300 frames and then held still, with the calls of one frame recorded.
 struct SceneFixture {
@@ -212,25 +231,22 @@ SceneFixture& FixtureOf(const std::string& scene) {
 
 void Replay(SDL_Renderer* r, const std::vector<engine::DeviceCall>& calls);
 
-// SDL's software renderer allocates inside some of its own calls: the engine's figure leaves
-// them out, and their number over a raw replay of one frame is shown beside it.
-void SceneEngine(benchmark::State& state, const std::string& scene) {
+// The scene's frame through the engine against the raw replay of its calls, side by side. SDL's
+// software renderer allocates inside some of its own calls: the engine's figure leaves them out,
+// and their number over a raw replay of one frame is shown beside it.
+void Scene(benchmark::State& state, const std::string& scene) {
   SceneFixture& f = FixtureOf(scene);
   if (!f.loaded) return state.SkipWithError("the scene did not load");
-  for (auto _ : state) f.frame->Render(f.world);
+  bench::PairedFrames(
+      state, [&] { f.frame->Render(f.world); },
+      [&] {
+        Replay(f.device->sdl(), f.calls);
+        benchmark::ClobberMemory();
+      });
   const std::uint64_t before = bench::AllocationCount();
   Replay(f.device->sdl(), f.calls);
   state.counters["sdl allocs/frame"] = static_cast<double>(bench::AllocationCount() - before);
   state.counters["engine allocs/frame"] = static_cast<double>(f.allocations) / 300;
-}
-
-void SceneRaw(benchmark::State& state, const std::string& scene) {
-  SceneFixture& f = FixtureOf(scene);
-  if (!f.loaded) return state.SkipWithError("the scene did not load");
-  for (auto _ : state) {
-    Replay(f.device->sdl(), f.calls);
-    benchmark::ClobberMemory();
-  }
 }
 
 // The recorded calls, straight to SDL.
@@ -275,13 +291,12 @@ void Replay(SDL_Renderer* r, const std::vector<engine::DeviceCall>& calls) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<bench::RatioRow> ratios = {{"render_2000_sprites", "EngineFrame/1", "HandWrittenFrame/1", 1.05}};
+  std::vector<bench::RatioRow> ratios = {{"render_2000_sprites", "PairedFrame/1", 1.05}};
   std::vector<bench::FigureRow> figures;
   for (const std::string& scene : bench::ShippedScenes()) {
-    benchmark::RegisterBenchmark(("SceneEngine/" + scene).c_str(), SceneEngine, scene)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("SceneRaw/" + scene).c_str(), SceneRaw, scene)->Unit(benchmark::kMillisecond);
-    ratios.push_back({"render_" + scene, "SceneEngine/" + scene, "SceneRaw/" + scene, 1.05});
-    figures.push_back({"render_allocations_" + scene, "SceneEngine/" + scene, "engine allocs/frame", "allocs/frame", 0});
+    benchmark::RegisterBenchmark(("Scene/" + scene).c_str(), Scene, scene)->Unit(benchmark::kMillisecond);
+    ratios.push_back({"render_" + scene, "Scene/" + scene, 1.05});
+    figures.push_back({"render_allocations_" + scene, "Scene/" + scene, "engine allocs/frame", "allocs/frame", 0});
   }
   const int status = bench::RunAndSummarise(argc, argv, ratios, figures);
   Fixtures().clear();  // before the services they hold on to go

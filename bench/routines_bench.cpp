@@ -1,6 +1,6 @@
 // Frame cost of the engine's object model: 10 000 behaviours (times the argument), each with an
 // Update and an idle routine, stepped by the frame loop — against a hand-written loop making the
-// same calls and resumes — and heap allocations per steady-state frame.
+// same calls and resumes, apart and side by side — and heap allocations per steady-state frame.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -8,6 +8,7 @@
 #include "engine/frame/World.h"
 #include "support/AllocationCounter.h"
 #include "support/BenchSummary.h"
+#include "support/PairedFrames.h"
 
 namespace {
 
@@ -25,47 +26,67 @@ struct Idle : engine::Component {
   int ticks = 0;
 };
 
-void EngineFrame(benchmark::State& state) {
-  engine::World world;
-  const auto count = kBehaviours * state.range(0);
-  for (int i = 0; i < count; ++i) {
-    auto* c = world.CreateGameObject("b")->AddComponent<Idle>();
-    c->StartCoroutine(Idle::Forever(&c->ticks));
+// The behaviours in a world, stepped by its frame loop.
+struct EngineBehaviours {
+  explicit EngineBehaviours(std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) {
+      auto* c = world.CreateGameObject("b")->AddComponent<Idle>();
+      c->StartCoroutine(Idle::Forever(&c->ticks));
+    }
+    for (int i = 0; i < 10; ++i) Frame();  // reach the steady state
   }
-  for (int i = 0; i < 10; ++i) world.Step(1.f / 60);  // reach the steady state
+  void Frame() { world.Step(1.f / 60); }
+  engine::World world;
+};
+
+// The same calls without the engine: a virtual Update and a coroutine resume per behaviour.
+struct HandBehaviours {
+  explicit HandBehaviours(std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) {
+      auto* c = world.CreateGameObject("b")->AddComponent<Idle>();
+      behaviours.push_back(c);
+      routines.push_back(Idle::Forever(&c->ticks));
+      routines.back().MoveNext();
+    }
+  }
+  void Frame() {
+    for (engine::Component* c : behaviours) c->Update();
+    for (auto& r : routines) r.MoveNext();
+    benchmark::ClobberMemory();
+  }
+  engine::World world;  // only to own the objects
+  std::vector<Idle*> behaviours;
+  std::vector<engine::Routine> routines;
+};
+
+void EngineFrame(benchmark::State& state) {
+  EngineBehaviours engine(kBehaviours * state.range(0));
   const auto before = bench::AllocationCount();
   std::int64_t frames = 0;
   for (auto _ : state) {
-    world.Step(1.f / 60);
+    engine.Frame();
     ++frames;
   }
   state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(EngineFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
-// The same calls without the engine: a virtual Update and a coroutine resume per behaviour.
 void HandWrittenLoop(benchmark::State& state) {
-  engine::World world;  // only to own the objects
-  std::vector<Idle*> behaviours;
-  std::vector<engine::Routine> routines;
-  const auto count = kBehaviours * state.range(0);
-  for (int i = 0; i < count; ++i) {
-    auto* c = world.CreateGameObject("b")->AddComponent<Idle>();
-    behaviours.push_back(c);
-    routines.push_back(Idle::Forever(&c->ticks));
-    routines.back().MoveNext();
-  }
-  for (auto _ : state) {
-    for (engine::Component* c : behaviours) c->Update();
-    for (auto& r : routines) r.MoveNext();
-    benchmark::ClobberMemory();
-  }
+  HandBehaviours hand(kBehaviours * state.range(0));
+  for (auto _ : state) hand.Frame();
 }
 BENCHMARK(HandWrittenLoop)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+
+void Paired(benchmark::State& state) {
+  EngineBehaviours engine(kBehaviours * state.range(0));
+  HandBehaviours hand(kBehaviours * state.range(0));
+  bench::PairedFrames(state, [&] { engine.Frame(); }, [&] { hand.Frame(); });
+}
+BENCHMARK(Paired)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return bench::RunAndSummarise(argc, argv, {{"routines_10k_behaviours", "EngineFrame/1", "HandWrittenLoop/1", 1.5}},
+  return bench::RunAndSummarise(argc, argv, {{"routines_10k_behaviours", "Paired/1", 1.5}},
                                 {{"routines_allocations", "EngineFrame/1", "allocs/frame", "allocs/frame", 0}});
 }

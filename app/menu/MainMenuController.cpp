@@ -27,6 +27,9 @@ void MainMenuController::Awake() {
 }
 
 void MainMenuController::Start() {
+  // The idle prompt's lines, decoded in the background before the prompt first speaks: the intro
+  // prepares them too, but a tap can cut it short, and a menu met again has no intro.
+  AudioHolder::DecodeAhead({"mm_intro", "mm_intro_m"});
   if (splashDisplayed) {
     PutOpenerAtItsEnd();
     onOpenerFinished.Invoke();

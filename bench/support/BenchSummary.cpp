@@ -16,7 +16,6 @@ namespace {
 // What the summary needs of one benchmark: its real time in seconds and its counters.
 struct Result {
   double seconds = 0;     // real time
-  double cpuSeconds = 0;  // time on the CPU, which a busy machine disturbs less
   std::map<std::string, double> counters;
   bool median = false;
 };
@@ -35,7 +34,6 @@ class CollectingReporter : public benchmark::ConsoleReporter {
       if (r.median && !median) continue;
       r.median = median;
       r.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      r.cpuSeconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       r.counters.clear();
       for (const auto& [name, counter] : run.counters) r.counters[name] = counter.value;
     }
@@ -68,11 +66,14 @@ int RunAndSummarise(int argc, char** argv, const std::vector<RatioRow>& ratios, 
   };
   char line[512];
   for (const RatioRow& row : ratios) {
-    const Result* engine = find(row.engine);
-    const Result* twin = find(row.twin);
-    if (!engine || !twin || twin->cpuSeconds <= 0) continue;
-    std::snprintf(line, sizeof line, "ratio %s %.2f goal %g", row.name.c_str(), engine->cpuSeconds / twin->cpuSeconds,
-                  row.goal);
+    const Result* paired = find(row.paired);
+    if (!paired) continue;
+    auto ratio = paired->counters.find("ratio");
+    if (ratio == paired->counters.end()) {
+      std::fprintf(stderr, "summary row %s: benchmark %s has no ratio\n", row.name.c_str(), row.paired.c_str());
+      continue;
+    }
+    std::snprintf(line, sizeof line, "ratio %s %.2f goal %g", row.name.c_str(), ratio->second, row.goal);
     lines.emplace_back(line);
   }
   for (const FigureRow& row : figures) {

@@ -8,7 +8,7 @@
 //
 // A binary ends with, for example:
 //   int main(int argc, char** argv) {
-//     return bench::RunAndSummarise(argc, argv, {{"routines", "EngineFrame/1", "HandWrittenLoop/1", 1.5}},
+//     return bench::RunAndSummarise(argc, argv, {{"routines", "Paired/1", 1.5}},
 //                                   {{"routine_allocs", "EngineFrame/1", "allocs/frame", "allocs/frame", 0}});
 //   }
 #pragma once
@@ -18,12 +18,11 @@
 
 namespace bench {
 
-// CPU time of `engine` over CPU time of `twin` (benchmark names as printed, with arguments):
-// both run on one thread, and CPU time is what a busy machine disturbs least.
+// The "ratio" counter of `paired` (a benchmark's name as printed, with its arguments), which times
+// the engine's frame and its twin's side by side (bench::PairedFrames).
 struct RatioRow {
   std::string name;
-  std::string engine;
-  std::string twin;
+  std::string paired;
   double goal = 0;
 };
 

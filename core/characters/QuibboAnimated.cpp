@@ -9,17 +9,30 @@
 
 namespace quibbo {
 
+namespace {
+constexpr const char* kAnimation = "animation";
+}
+
 void QuibboAnimated::Awake() {
   RoutinesBase::Awake();
   stateMachine = engine::Ref<engine::Animator>(gameObject().GetComponent<engine::Animator>());
   alphaTween = engine::Ref<AlphaTween>(gameObject().GetComponent<AlphaTween>());
   DrawPhaseAndLook();
-  if (playExtraAnimation) StartRoutine("animation", Animate());
+  if (playExtraAnimation) StartRoutine(kAnimation, Animate());
 }
 
 void QuibboAnimated::Renew() {
   if (engine::Animator* animator = stateMachine.Get()) animator->ResetTrigger("play");
   DrawPhaseAndLook();
+}
+
+void QuibboAnimated::Reuse() {
+  gameObject().SetActive(true);
+  // Switching off dropped the routines but left their names listed: a new "fly" or "putAway"
+  // would be refused.
+  StopAllRoutines(false);
+  Renew();
+  if (playExtraAnimation) StartRoutine(kAnimation, Animate());
 }
 
 void QuibboAnimated::DrawPhaseAndLook() {
@@ -47,7 +60,14 @@ void QuibboAnimated::Hide(float offset) {
     tween->PlayBackward(true);
     fade = tween->playbackTime;
   }
-  world().Destroy(&gameObject(), fade);
+  if (!putAwayWhenHidden) {
+    world().Destroy(&gameObject(), fade);
+    return;
+  }
+  const engine::Ref<QuibboAnimated> self(this);
+  StartRoutine("putAway", fade, [self] {
+    if (self) self->gameObject().SetActive(false);
+  });
 }
 
 void QuibboAnimated::MoveTo(engine::Ref<engine::GameObject> target) {

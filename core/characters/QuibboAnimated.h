@@ -10,7 +10,10 @@
 // | Renew()              | the same phase and look draws, the trigger cleared              |
 // | MoveTo(target)       | "fly": 1.2 s towards the target's current position; Hide(1)     |
 // | Hide(0)              | fades out over the alpha tween's time, then is destroyed         |
+// |                      | (putAwayWhenHidden: switched off instead, the routine "putAway") |
 // | Hide(s), s > 0       | the same after s seconds (the routine "destroy")                 |
+// | Reuse()              | switched on again, as a new copy starts: the creation's draws,  |
+// |                      | the extra animation's routine from its beginning                 |
 #pragma once
 
 #include "core/characters/QuibboPartsCollection.h"
@@ -36,6 +39,9 @@ class QuibboAnimated : public RoutinesBase {
   QuibboPartsCollection parts;
   bool assignRandom = false;
   bool playExtraAnimation = true;
+  // Set by a keeper that shows the character again (the tracing game's markers): hidden, it is
+  // switched off rather than destroyed, and the keeper calls Reuse() to show it again.
+  bool putAwayWhenHidden = false;
   engine::Ref<engine::Animator> stateMachine;  // found at creation
   engine::Ref<AlphaTween> alphaTween;          // found at creation
 
@@ -45,6 +51,9 @@ class QuibboAnimated : public RoutinesBase {
   // "Idle" at a random phase, a random look (assignRandom), no "play" pending. The extra
   // animation's routine goes on as it was.
   void Renew();
+  // For a character put away by Hide (putAwayWhenHidden): switched on and standing as a new copy
+  // stands, with the same draws in the same order.
+  void Reuse();
   void PlayAnimation();
   void Show();
   // `offset`: seconds before the fade-out starts.

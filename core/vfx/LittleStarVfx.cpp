@@ -55,6 +55,8 @@ void LittleStarVfx::Disable() {
 void LittleStarVfx::RandomizeSize() {
   const float s = world().random().Range(0.4f, 1.f);
   transform().SetLocalScale({s, s, s});
+  // The stars share one picture: each asks for it at the full size, which some star will show.
+  if (sprite) sprite->growsUpTo = 1 / s;
 }
 
 void RegisterLittleStarVfx(engine::TypeRegistry& r) {

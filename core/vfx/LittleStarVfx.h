@@ -37,7 +37,8 @@ class LittleStarVfx : public Vfx {
   using Vfx::StartVfx;
   void StartVfx() override;
   void Disable() override;
-  // Local scale ← (1, 1, 1) × a random factor in [0.4, 1].
+  // Local scale ← (1, 1, 1) × a random factor in [0.4, 1]; the sprite asks for its raster at
+  // the factor 1.
   void RandomizeSize();
 };
 

@@ -62,6 +62,10 @@ class Animator : public Component {
   bool HasState(int layer, int stateNameHash) const;
   // Binds the clips again (after children were added or replaced); each binds on its next play.
   void Rebind() { bindings_.clear(); }
+  // Starts the machine if it has not (its default state, its clips bound), as its first play or
+  // update would: called ahead for a copy made before the frame that first shows it. False
+  // without states.
+  bool EnsureStarted();
 
   void Update() override;
   void OnDisable() override;
@@ -70,7 +74,6 @@ class Animator : public Component {
   void Advance(float seconds);
 
  private:
-  bool EnsureStarted();
   void BindAhead();
   void Enter(int state, float clipSeconds);
   float ClipLength() const;

@@ -254,19 +254,21 @@ int SvgTexture::PixelsAt(float scale, int side) const {
   return std::max(1, static_cast<int>(std::lround(static_cast<float>(side) * scale)));
 }
 
-void SvgTexture::RequestScale(float scale) {
+void SvgTexture::RequestScale(float scale, float held) {
   requested_ = std::max(requested_, scale);
+  heldRequest_ = std::max({heldRequest_, held, scale});
   if (started_) return;
   // First drawn: its raster starts now, beside the frame's other new art, and the frame's draw
   // waits for it. It is made as a run of frames would have it (a picture that pops in from
   // nothing is not made at nothing); a kept picture makes it smaller at the frame's end.
-  StartRaster(size_.Settled(scale, Showing::Frames));
+  StartRaster(size_.Settled(heldRequest_, Showing::Frames));
   startedByDraw_ = true;
 }
 
 bool SvgTexture::ApplyRequests(Showing showing) {
   if (requested_ <= 0) return false;
-  const float asked = std::exchange(requested_, 0.f);
+  const float shown = std::exchange(requested_, 0.f), held = std::exchange(heldRequest_, 0.f);
+  const float asked = showing == Showing::Picture ? shown : held;
   if (std::exchange(startedByDraw_, false)) {
     // The first raster followed the frame's first request; the largest one decides.
     const float settled = size_.Settled(asked, showing);

@@ -5,7 +5,9 @@
 // The first raster is at the default density (set by the app from the screen). Later requests
 // (raster pixels per user unit) re-rasterise by the rules of engine/assets/RasterSize.h: at once
 // a fifth above the current raster, half below it once that size has held (at once for a kept
-// picture); a raster never exceeds kMaxPixels on a side.
+// picture); a raster never exceeds kMaxPixels on a side. In a run of frames the rules see what
+// the drawers will ask at most (a trail's star drawn at a random part of its size asks for its
+// full size); a kept picture sees what is drawn.
 //
 // The first raster is made only when the art is needed: the first request of a frame that draws
 // it, the first use of its pixels, or Begin() (a scene's art Prepare() queued at load, after the
@@ -47,7 +49,8 @@ class SvgTexture : public Texture {
   static float DefaultScale();
 
   ~SvgTexture() override;
-  void RequestScale(float scale) override;
+  using Texture::RequestScale;
+  void RequestScale(float scale, float held) override;
   bool ApplyRequests(Showing showing) override;
   void Prepare() override;
   void Begin() override;
@@ -70,7 +73,8 @@ class SvgTexture : public Texture {
   float MaxScale() const;
   std::shared_ptr<const std::vector<char>> bytes_;
   std::shared_ptr<Job> job_;
-  float requested_ = 0;
+  float requested_ = 0;      // the frame's largest request
+  float heldRequest_ = 0;    // and the largest its drawers will ask (see Texture::RequestScale)
   float pendingScale_ = 0;  // the density the worker's raster is made for
   float defaultScale_ = 1;  // the default when the texture was made
   RasterSize size_;

@@ -70,7 +70,15 @@ class Texture : public std::enable_shared_from_this<Texture>, public Deferrable 
   // Pixel-density requests, for sources that can re-rasterise (SVG). `scale` is wanted raster
   // pixels per reference pixel. The renderer asks every frame; ApplyRequests() (between
   // frames) re-rasterises when the largest request left the current raster by a big step.
-  virtual void RequestScale(float scale) { (void)scale; }
+  // `held`: the most the same drawer will ask in the frames to come (a copy drawn at a part of
+  // its full size). A run of frames keeps a raster for it, so art its copies share at their own
+  // changing sizes is not made again each time the largest comes and goes; a kept picture
+  // follows `scale` alone.
+  virtual void RequestScale(float scale, float held) {
+    (void)scale;
+    (void)held;
+  }
+  void RequestScale(float scale) { RequestScale(scale, scale); }
   // True when a new raster was started (its pixels arrive by the next use of surface()).
   virtual bool ApplyRequests(Showing showing) {
     (void)showing;

@@ -42,6 +42,9 @@ class Transform : public Component {
   int childCount() const { return static_cast<int>(children_.size()); }
   Transform* GetChild(int index) const { return children_.at(static_cast<std::size_t>(index)); }
   const std::vector<Transform*>& children() const { return children_; }
+  // Room for `count` children: for an object that takes many in play (a trail's stars), made
+  // while the scene loads.
+  void ReserveChildren(std::size_t count) { children_.reserve(count); }
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();

@@ -59,6 +59,17 @@ void RenderDevice::Started() {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   targetSize_ = outputSize();
+  if (software_) ReserveCutting();
+}
+
+void RenderDevice::ReserveCutting() {
+  // Room for what a frame of large pictures is cut into, so that the first one drawn after the
+  // game has been running (a menu met again skips the opener that drew them early) finds it.
+  constexpr std::size_t kPieces = 1024, kCorners = 64;
+  cutVertices_.reserve(kPieces);
+  cutIndices_.reserve(3 * kPieces);
+  for (auto* outline : {&cutScratch_.whole, &cutScratch_.left, &cutScratch_.column, &cutScratch_.bottom, &cutScratch_.piece})
+    outline->reserve(kCorners);
 }
 
 RenderDevice::~RenderDevice() {

@@ -110,6 +110,7 @@ class RenderDevice {
 
  private:
   RenderDevice() = default;
+  void ReserveCutting();
   struct Entry {
     SDL_Texture* texture = nullptr;
     std::uint32_t version = 0;

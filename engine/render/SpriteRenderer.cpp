@@ -58,7 +58,8 @@ void SpriteRenderer::Draw(DrawList& list) const {
     // Raster pixels wanted per reference pixel: the screen pixels the sprite spans over its pixels.
     const float spanned = list.mapping.PixelsPerUnit() * std::max(std::sqrt(q.axisY.SqrLength()), std::sqrt(q.axisX.SqrLength()) *
                                                                       sprite->rect.height / std::max(sprite->rect.width, 1.f));
-    sprite->texture->RequestScale(spanned / sprite->rect.height);
+    const float scale = spanned / sprite->rect.height;
+    sprite->texture->RequestScale(scale, scale * growsUpTo);
   }
   DrawMaterialQuad(list, q, sharedMaterial_.get(), block());
 }

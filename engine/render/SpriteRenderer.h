@@ -19,6 +19,11 @@ class SpriteRenderer : public Renderer {
   Color color = Color::White();
   bool flipX = false, flipY = false;
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+  // How many times its present size the sprite may yet be drawn at (1: no larger than now). A
+  // copy of shared art drawn at a part of its full size (a trail's star at a random size) asks
+  // for the raster of its full size in a run of frames, so the picture its copies share is made
+  // once rather than each time its largest copy comes and goes (engine/assets/Texture.h).
+  float growsUpTo = 1;
 
   // World units. In Simple mode it follows the sprite's size; SetSize switches to Sliced. Scene
   // data writes "size" together with "drawMode": "Sliced".

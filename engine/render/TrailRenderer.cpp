@@ -10,7 +10,12 @@
 
 namespace engine {
 
-void TrailRenderer::OnEnable() { points_.clear(); }
+void TrailRenderer::OnEnable() {
+  points_.clear();
+  // Room for a point a frame at 60 frames a second, made as the trail is first switched on
+  // rather than by its first frames of moving.
+  points_.reserve(static_cast<std::size_t>(std::max(time, 0.f) * 60) + 2);
+}
 
 void TrailRenderer::LateUpdate() {
   const double now = world().time().time;

@@ -84,6 +84,8 @@ void TracingAppBGImage::PrepareLines(std::size_t count, std::size_t points,
                                      const std::shared_ptr<engine::Material>& brush) {
   if (!linesParent) return;
   spareLines_.reserve(count);
+  // The lines' fade gathers the lines there are as it starts.
+  if (linesParentTween) linesParentTween->alphaGroup.reserve(count);
   // All made before any is put aside, so both holders have room for all of them at once.
   std::vector<engine::LineRenderer*> made;
   while (spareLines_.size() + made.size() < count) {
@@ -111,13 +113,17 @@ void TracingAppBGImage::Hide() {
   CancelAnimatedTrail();
   const engine::Ref<TracingAppBGImage> self(this);
   StartRoutine(kPutAway, graphicsAlpha ? graphicsAlpha->playbackTime : 0.f, [self] {
-    if (!self) return;
-    self->ReturnStars();
-    self->trailStrokes_.clear();
-    self->spare_ = true;
-    // Its parts, not the image: switching the image off here would drop the very routine running.
-    self->SetPartsActive(false);
+    if (self) self->PutAway();
   });
+}
+
+void TracingAppBGImage::PutAway() {
+  ReturnStars();
+  trailStrokes_.clear();
+  spare_ = true;
+  // Its parts, not the image: switching the image off inside Hide's routine would drop the very
+  // routine running.
+  SetPartsActive(false);
 }
 
 void TracingAppBGImage::Reuse() {
@@ -133,20 +139,29 @@ void TracingAppBGImage::SetPartsActive(bool active) {
   if (asteroid) asteroid->gameObject().SetActive(active);
 }
 
-void TracingAppBGImage::PrepareTrail(const Strokes& splines) {
+void TracingAppBGImage::TrailRoom::Add(float length) {
+  ++strokes;
+  longest = std::max(longest, length);
+  total += length;
+}
+
+void TracingAppBGImage::TrailRoom::Cover(const TrailRoom& o) {
+  strokes = std::max(strokes, o.strokes);
+  longest = std::max(longest, o.longest);
+  total = std::max(total, o.total);
+}
+
+void TracingAppBGImage::PrepareTrail(const TrailRoom& room) {
   // At most one star per kStarStepMin seconds of a pass over a stroke, and the one it begins
   // with. The stars of a pass stay lit until the next pass or the trail's end, and without
   // resetStars those of each stroke's first pass add up.
-  std::size_t all = 0, onePass = 0;
-  for (const auto& spline : splines) {
-    if (!spline) continue;
-    const auto stars = static_cast<std::size_t>(spline->splineBezierLength / TRAIL_SPEED / kStarStepMin) + 2;
-    all += stars;
-    onePass = std::max(onePass, stars);
-  }
-  starsVfx.reserve(all);
-  trailStrokes_.reserve(splines.size());
+  const auto stars = [](float length) { return static_cast<std::size_t>(length / TRAIL_SPEED / kStarStepMin); };
+  starsVfx.reserve(stars(room.total) + 2 * room.strokes);
+  trailStrokes_.reserve(room.strokes);
+  const std::size_t onePass = stars(room.longest) + 2;
   if (VfxHolder* pool = VfxHolder::instance.Get()) pool->Prepare(VfxType::LITTLE_STAR_VFX, kStarOption, onePass);
+  // The stars stay under the image, lit or not, until it is put away.
+  transform().ReserveChildren(transform().children().size() + onePass);
 }
 
 void TracingAppBGImage::AnimateTrail(std::shared_ptr<TraceSpline> spline, bool repeat, bool resetStars) {

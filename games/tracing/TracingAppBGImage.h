@@ -67,6 +67,9 @@ class TracingAppBGImage : public RoutinesBase {
   // objects rather than making new ones for every shape.
   void Hide();
   bool spare() const { return spare_; }
+  // Its stars back to their pool, its parts switched off, spare at once: what Hide ends with,
+  // and how an image made ahead for a later shape waits.
+  void PutAway();
   // Switched on again for the next shape, the picture enabled, as a new copy starts.
   void Reuse();
   void HideGraphics();
@@ -87,9 +90,17 @@ class TracingAppBGImage : public RoutinesBase {
   void ClearRenderers();
 
   using Strokes = std::vector<std::shared_ptr<TraceSpline>>;
-  // Room for the trails over these strokes (the stars of one pass over each), made while the
-  // shape loads so the trail's frames allocate nothing.
-  void PrepareTrail(const Strokes& splines);
+  // What the trails over a shape's strokes need room for: the strokes, and the world length of
+  // the longest and of all of them.
+  struct TrailRoom {
+    std::size_t strokes = 0;
+    float longest = 0, total = 0;
+    void Add(float length);         // one more stroke
+    void Cover(const TrailRoom& o);  // room for `o` too
+  };
+  // Room for the trails over any shape within `room` (the stars of one pass over each stroke),
+  // made while the scene loads so no trail's frames allocate.
+  void PrepareTrail(const TrailRoom& room);
   // Refused while a trail runs: callers cancel first.
   void AnimateTrail(const Strokes& splines, bool repeat, bool resetStars);
   void AnimateTrail(std::shared_ptr<TraceSpline> spline, bool repeat, bool resetStars);

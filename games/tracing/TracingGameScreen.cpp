@@ -70,12 +70,24 @@ void TracingGameScreen::Start() {
     // A judged move may hit every point of a stroke: room for the longest of the data, so
     // judging never grows the lists.
     std::size_t most = 0;
+    room_ = {};
+    mostMarkers_ = 0;
     for (const ShapeData& shape : shapes->shapesData) {
       shapesTable[shape.tag].push_back(&shape);
-      for (const ShapeSpline& stroke : shape.splines) most = std::max(most, TracePointCount(stroke));
+      TracingAppBGImage::TrailRoom trail;
+      for (const ShapeSpline& stroke : shape.splines) {
+        most = std::max(most, TracePointCount(stroke));
+        trail.Add(stroke.bezierLength() * shape.scale * 0.01f);
+      }
+      room_.Cover(trail);
+      mostMarkers_ = std::max(mostMarkers_, shape.markerPoints.size());
     }
     hits_.reserve(most);
     lastHits_.reserve(most);
+    mostPoints_ = most;
+    splines.reserve(room_.strokes);
+    markers.reserve(mostMarkers_);
+    PrepareShapes();
     const auto group = shapesTable.find(TAG_TO_LOAD);
     int first = 0;
     if (group != shapesTable.end()) {
@@ -133,24 +145,16 @@ void TracingGameScreen::LoadShape(int shapeIndex) {
   if (pronounciation) pronounciation->SetValue(currentShape->description);
 
   bgImage = nullptr;
-  if (bgImageTemplate && shapeParent) {
-    // A shape shown before last has faded out by now: its image shows this one.
-    TracingAppBGImage* image = nullptr;
-    for (const auto& kept : images_)
-      if (kept && kept->spare()) image = kept.Get();
-    if (image) {
-      image->Reuse();
-    } else {
-      image = world().Instantiate(*bgImageTemplate, &shapeParent->transform());
-      image->gameObject().SetActive(true);
-      images_.emplace_back(image);
-    }
-    image->tracingGame = this;
+  // A shape shown before last has faded out by now: its image shows this one.
+  TracingAppBGImage* image = nullptr;
+  for (const auto& kept : images_)
+    if (kept && kept->spare()) image = kept.Get();
+  if (!image) image = MakeImage();  // both still fading out: shapes changed quickly
+  if (image) {
+    image->Reuse();
     image->transform().SetLocalScale({currentShape->scale, currentShape->scale, currentShape->scale});
     image->transform().SetLocalPosition({currentShape->offset.x, currentShape->offset.y, 0});
     if (image->graphics) image->graphics->sprite = currentShape->bgImage;
-    // A line per stroke, and one more begun as the finger leaves a finished stroke.
-    image->PrepareLines(currentShape->splines.size() + 2, kLinePointsReserve, splineMaterial);
     bgImage = image;
   }
   currentShapeScale = currentShape->scale * 0.01f;
@@ -161,7 +165,6 @@ void TracingGameScreen::LoadShape(int shapeIndex) {
     // Strokes of an earlier, longer shape the image showed wait switched off.
     for (std::size_t k = splines.size(); k < bgImage->builtStrokes.size(); ++k)
       if (engine::GameObject* holder = bgImage->builtStrokes[k]->dashParent.Get()) holder->SetActive(false);
-    bgImage->PrepareTrail(splines);
   }
   PlaceMarkers();
 
@@ -192,8 +195,10 @@ void TracingGameScreen::BuildStroke(const ShapeSpline& stroke, std::size_t index
     trace->StopStartColorTween(true);
   } else {
     trace = std::make_shared<TraceSpline>(stroke.pointsStep * s, stroke.bezierLength() * s);
-    MakeStrokeObjects(*trace);
-    if (bgImage) bgImage->builtStrokes.push_back(trace);
+    if (bgImage) {
+      MakeStrokeObjects(*bgImage, *trace);
+      bgImage->builtStrokes.push_back(trace);
+    }
   }
   const engine::Vec2 end = stroke.PointOnSpline(1);
   if (engine::GameObject* holder = trace->dashParent.Get()) holder->SetActive(true);
@@ -233,9 +238,41 @@ void TracingGameScreen::BuildStroke(const ShapeSpline& stroke, std::size_t index
   trace->Hide(0, true);
 }
 
-void TracingGameScreen::MakeStrokeObjects(TraceSpline& trace) {
-  if (!bgImage || !bgImage->dashParentTemplate || !bgImage->dashLines) return;
-  engine::GameObject* holder = world().Instantiate(*bgImage->dashParentTemplate, &bgImage->dashLines->transform());
+TracingAppBGImage* TracingGameScreen::MakeImage() {
+  if (!bgImageTemplate || !shapeParent) return nullptr;
+  TracingAppBGImage* image = world().Instantiate(*bgImageTemplate, &shapeParent->transform());
+  if (!image) return nullptr;
+  image->gameObject().SetActive(true);
+  image->tracingGame = this;
+  while (image->builtStrokes.size() < room_.strokes) {
+    auto trace = std::make_shared<TraceSpline>(0.f, 0.f);
+    MakeStrokeObjects(*image, *trace);
+    trace->points.reserve(mostPoints_);
+    if (trace->dashLine) trace->dashLine->positions.reserve(mostPoints_ + 1);
+    if (engine::GameObject* holder = trace->dashParent.Get()) holder->SetActive(false);
+    image->builtStrokes.push_back(std::move(trace));
+  }
+  // A line per stroke, and one more begun as the finger leaves a finished stroke.
+  image->PrepareLines(room_.strokes + 2, kLinePointsReserve, splineMaterial);
+  image->PrepareTrail(room_);
+  image->PutAway();
+  images_.emplace_back(image);
+  return image;
+}
+
+void TracingGameScreen::PrepareShapes() {
+  // The shape before last fades out while the next one shows: two images take turns.
+  while (images_.size() < 2)
+    if (!MakeImage()) break;
+  if (shapeParent) markerPool_.Prepare(world(), monsters, shapeParent->transform(), mostMarkers_);
+  // A shape's name is said as it loads; decoded in the background after the first frame.
+  if (const auto group = shapesTable.find(TAG_TO_LOAD); group != shapesTable.end())
+    for (const ShapeData* shape : group->second) AudioHolder::DecodeAhead({shape->shapeName.c_str()});
+}
+
+void TracingGameScreen::MakeStrokeObjects(TracingAppBGImage& image, TraceSpline& trace) {
+  if (!image.dashParentTemplate || !image.dashLines) return;
+  engine::GameObject* holder = world().Instantiate(*image.dashParentTemplate, &image.dashLines->transform());
   holder->SetActive(true);
   trace.dashParent = holder;
 
@@ -272,12 +309,10 @@ void TracingGameScreen::MakeStrokeObjects(TraceSpline& trace) {
 void TracingGameScreen::PlaceMarkers() {
   if (monsters.empty() || !shapeParent || currentShape->markerPoints.empty()) return;
   const int m = world().random().Range(0, static_cast<int>(monsters.size()));
-  QuibboAnimated* model = monsters[static_cast<std::size_t>(m)].Get();
-  if (!model) return;
   const float s = currentShapeScale;
   for (const engine::Vec3& v : currentShape->markerPoints) {
-    QuibboAnimated* marker = world().Instantiate(*model, &shapeParent->transform());
-    marker->gameObject().SetActive(true);
+    QuibboAnimated* marker = markerPool_.Take(world(), monsters, static_cast<std::size_t>(m), shapeParent->transform());
+    if (!marker) return;
     marker->transform().SetLocalPosition(
         {currentShape->offset.x + v.x * s, currentShape->offset.y - v.y * s, kMarkerZ});
     marker->transform().SetLocalScale({kMarkerScale, kMarkerScale, kMarkerScale});

@@ -34,6 +34,8 @@
 #include "core/ui/screens/GenericGameScreen.h"
 #include "engine/base/Math.h"
 #include "engine/object/Ref.h"
+#include "games/tracing/MarkerPool.h"
+#include "games/tracing/TracingAppBGImage.h"
 #include "games/tracing/TracingAppLevelStage.h"
 
 namespace engine {
@@ -154,8 +156,15 @@ class TracingGameScreen : public GenericGameScreen {
   // Stroke `index` of the loaded shape; the guide image's stroke of that place, objects and all,
   // when it showed a shape with as many strokes before.
   void BuildStroke(const struct ShapeSpline& stroke, std::size_t index);
-  // The dashed line, arrows and tweens of a stroke, under the guide image.
-  void MakeStrokeObjects(TraceSpline& trace);
+  // The dashed line, arrows and tweens of a stroke, under `image`.
+  void MakeStrokeObjects(TracingAppBGImage& image, TraceSpline& trace);
+  // What any shape of the data needs, made when the scene loads so a new shape makes nothing:
+  // two guide images (a shape shows on the one the shape before last used), the markers, the
+  // trail's stars, and the group's names decoded in the background.
+  void PrepareShapes();
+  // A guide image, spare, with what any shape needs: stroke objects for the most strokes of a
+  // shape (switched off), drawn lines and the trail's room.
+  TracingAppBGImage* MakeImage();
   void PlaceMarkers();
   void ChooseBackground();
   void CompleteShape();
@@ -170,6 +179,9 @@ class TracingGameScreen : public GenericGameScreen {
   std::shared_ptr<TraceSpline> currentSpline_;
   std::shared_ptr<TraceSpline> lastSpline_;
   std::vector<engine::Ref<TracingAppBGImage>> images_;  // every guide image made; a spare one shows the next shape
+  TracingAppBGImage::TrailRoom room_;  // of the shape with the most strokes, the longest, the most length
+  std::size_t mostMarkers_ = 0, mostPoints_ = 0;  // of a shape; of a stroke
+  MarkerPool markerPool_;
   std::vector<int> hits_;      // reused by every judged move
   std::vector<int> lastHits_;
 };

@@ -3,6 +3,8 @@
 // library's and SDL's included) — in the update and logic part of the frame, and in rendering.
 // What SDL's renderer allocates inside its own drawing calls is SDL's, not counted
 // (engine::RenderDevice::WatchSdlCalls); everything the engine asks of SDL besides is.
+// The main menu runs twice: as the app opens it, and as it is met again on the way back from a
+// game, when it skips its opener and the frames in the window are those of the idle menu.
 // Each scene and part is held to zero unless the table below says why not yet.
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "app/menu/MainMenuController.h"
 #include "engine/assets/SvgRasterizer.h"
 #include "engine/frame/World.h"
 #include "engine/render/FrameRenderer.h"
@@ -23,6 +26,7 @@
 namespace {
 
 enum class Part { Update, Render };
+enum class Visit { First, Again };
 
 // What still allocates in steady frames, by scene and part: such a test is measured and
 // skipped with its count. An entry leaves the table once its part allocates nothing.
@@ -39,7 +43,11 @@ struct Counts {
 };
 
 // Plays `name` from its load, counting the allocations of the counted frames by part.
-Counts CountSteadyFrames(const std::string& name, bool render) {
+Counts CountSteadyFrames(const std::string& name, bool render, Visit visit) {
+  quibbo::MainMenuController::splashDisplayed = visit == Visit::Again;
+  struct AppOpensAgain {
+    ~AppOpensAgain() { quibbo::MainMenuController::splashDisplayed = false; }
+  } appOpensAgain;
   engine::WorldConfig config;
   config.contentRoot = QUIBBO_CONTENT_DIR;
   engine::World world(config);
@@ -77,12 +85,12 @@ Counts CountSteadyFrames(const std::string& name, bool render) {
   return {total - renderAllocations, renderAllocations};
 }
 
-class SteadyFrameAllocations : public ::testing::TestWithParam<std::tuple<std::string, Part>> {};
+class SteadyFrameAllocations : public ::testing::TestWithParam<std::tuple<std::string, Part, Visit>> {};
 
 TEST_P(SteadyFrameAllocations, NoneInFrames301To600) {
-  const auto& [name, part] = GetParam();
+  const auto& [name, part, visit] = GetParam();
   if (!bench::AllocationCountingWorks()) GTEST_SKIP() << "a sanitizer build keeps its own allocator: nothing is counted";
-  const Counts counts = CountSteadyFrames(name, part == Part::Render);
+  const Counts counts = CountSteadyFrames(name, part == Part::Render, visit);
   const std::uint64_t found = part == Part::Update ? counts.update : counts.render;
   const char* what = part == Part::Update ? " frames of update and logic" : " rendered frames";
   if (auto it = kNotYetZero.find({name, part}); it != kNotYetZero.end())
@@ -90,10 +98,18 @@ TEST_P(SteadyFrameAllocations, NoneInFrames301To600) {
   EXPECT_EQ(found, 0u) << name << ": allocations in " << kCountedFrames << what;
 }
 
+std::string CaseName(const ::testing::TestParamInfo<SteadyFrameAllocations::ParamType>& info) {
+  const auto& [name, part, visit] = info.param;
+  return name + (visit == Visit::Again ? "Again" : "") + (part == Part::Update ? "_Update" : "_Render");
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, SteadyFrameAllocations,
-                         ::testing::Combine(::testing::ValuesIn(bench::ShippedScenes()), ::testing::Values(Part::Update, Part::Render)),
-                         [](const auto& info) {
-                           return std::get<0>(info.param) + (std::get<1>(info.param) == Part::Update ? "_Update" : "_Render");
-                         });
+                         ::testing::Combine(::testing::ValuesIn(bench::ShippedScenes()), ::testing::Values(Part::Update, Part::Render),
+                                            ::testing::Values(Visit::First)),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(MenuMetAgain, SteadyFrameAllocations,
+                         ::testing::Combine(::testing::Values("MainMenu"), ::testing::Values(Part::Update, Part::Render),
+                                            ::testing::Values(Visit::Again)),
+                         CaseName);
 
 }  // namespace

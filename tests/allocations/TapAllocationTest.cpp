@@ -1,7 +1,7 @@
 // Heap allocations of the frames in which a child touches the screen: taps on the menu's monsters
 // and scenery, a press on a button, a food dragged to a monster in the feeding game, strokes of a
-// letter traced in the tracing game (one to its end, one that strays) — by touch,
-// through the engine's input. After a warm-up (the scene loaded, its quiet first seconds played,
+// letter traced in the tracing game (one to its end, one that strays) and the next letter asked
+// for — by touch, through the engine's input. After a warm-up (the scene loaded, its quiet first seconds played,
 // its effect sounds decoded in the background), every frame from the finger's landing until a
 // few frames after it lifts must allocate nothing (every malloc counts, as in the steady-frame
 // test). In the feeding game the count also runs on through what the game does after a feed:
@@ -42,6 +42,8 @@ using T = engine::InputEvent::Type;
 constexpr float kFrame = 1.f / 60;
 // Frames counted after the finger lifts: the reactions a touch starts begin in them.
 constexpr int kAfterFrames = 5;
+// A new letter's name is said about 2.6 s after it shows.
+constexpr int kNameSaidFrames = 180;
 
 // Gestures that still allocate, with the reason: reported, and held to the counts measured so
 // that nothing more creeps in.
@@ -53,7 +55,11 @@ const std::map<std::string, NotYetZero> kNotYetZero = {
     {"win and the next deal",
      {12, 9,
       "the music comes back with the new table on a channel and a fade made anew, and the first win "
-      "grows the world's lists and the confetti's room"}}};
+      "grows the world's lists and the confetti's room"}},
+    {"next letter",
+     {0, 1,
+      "the letter before's stars all fade out at once as the new markers start their animations: "
+      "more routines at once than ever before, and the routines' block pool takes a page"}}};
 
 class Fingers {
  public:
@@ -283,6 +289,13 @@ TEST(TapAllocations, TracingGameStrokes) {
                                path.insert(path.end(), away.begin() + 1, away.end());
                              }
                              return fingers.Gesture(path);
+                           }},
+                          // The next letter's tap, and its first seconds: its trail begun, its name said.
+                          {"next letter", [&](Fingers& fingers) {
+                             const std::uint64_t tap = fingers.Tap(fingers.OnCanvas("TracingCanvas/TracingScreen/Next"));
+                             const auto before = bench::AllocationCount();
+                             fingers.Step(kNameSaidFrames);
+                             return tap + bench::AllocationCount() - before;
                            }}});
 }
 

@@ -1,18 +1,25 @@
 // The tracing game played by fingers through the input path, as a child would: "A" through its
 // three stages with stars, saved progress, the spaceship and the next letter; a wobbly finger, a
-// wandering one and a touch far from the start; and every shape of the data traced once.
+// wandering one and a touch far from the start; every shape of the data traced once; the markers
+// of each letter; and the guide trail's stars drawn.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
 #include "app/GameSetup.h"
+#include "core/characters/QuibboAnimated.h"
+#include "core/vfx/LittleStarVfx.h"
+#include "core/vfx/VfxHolder.h"
 #include "data/SerializedShapesData.h"
+#include "engine/assets/SvgRasterizer.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/RecordingPlatform.h"
 #include "engine/registry/Json.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -189,6 +196,38 @@ TEST_F(TracingScene, AIsTracedThroughThreeStagesAndTheNextLetterFollows) {
   EXPECT_EQ(screen->currentShapeProgression, 0);
 }
 
+// The trail's stars share one picture, each drawn at a random part of its size: drawn every
+// frame, the picture keeps the raster its load made while the largest star comes and goes.
+TEST_F(TracingScene, TheTrailsStarsKeepTheRasterOfTheirPictureWhileTheTrailIsDrawn) {
+  constexpr int kWidth = 320, kHeight = 180;
+  struct KeptDefaultScale {
+    float before = engine::SvgTexture::DefaultScale();
+    ~KeptDefaultScale() { engine::SvgTexture::SetDefaultScale(before); }
+  } keep;
+  engine::SvgTexture::SetDefaultScale(kHeight / 1000.f);  // as the app sets it for its screen
+  w->input().SetScreenSize({kWidth, kHeight});
+  std::string error;
+  auto device = engine::RenderDevice::CreateHeadless(kWidth, kHeight, error);
+  ASSERT_TRUE(device) << error;
+  Open("Letter");
+  auto* star = quibbo::VfxHolder::instance ? quibbo::VfxHolder::instance->GetVfx<quibbo::LittleStarVfx>(
+                                                 quibbo::VfxType::LITTLE_STAR_VFX, 0)
+                                           : nullptr;
+  ASSERT_TRUE(star && star->sprite && star->sprite->sprite);
+  auto* picture = dynamic_cast<engine::SvgTexture*>(star->sprite->sprite->texture.get());
+  ASSERT_NE(picture, nullptr);
+  engine::FrameRenderer renderer(*device);
+  renderer.Attach(*w);
+  int drawn = 0;  // stars lit, frame by frame
+  for (int i = 0; i < 200; ++i) {
+    w.Step(1, 0.02f);
+    for (const auto& shown : screen->bgImage->starsVfx) drawn += shown && shown->isActive;
+  }
+  w->onRender = nullptr;
+  EXPECT_GT(drawn, 100) << "the trail dropped no stars";
+  EXPECT_EQ(picture->rasterizeCount(), 1);
+}
+
 // A shape's guide image is used again, once faded out, for the shape after next: its picture on
 // again, as many strokes shown as the new shape has, each dashed along its own trace points.
 TEST_F(TracingScene, TheShapeAfterNextIsShownOnTheImageOfTheShapeBeforeWithItsOwnStrokes) {
@@ -216,6 +255,41 @@ TEST_F(TracingScene, TheShapeAfterNextIsShownOnTheImageOfTheShapeBeforeWithItsOw
   TraceShape(Ideal);
   EXPECT_EQ(screen->currentShapeProgression, 1);
   EXPECT_FALSE(Failed());
+}
+
+// A letter's markers are the copies the scene made at its load, shown at the letter's marker
+// points; those of the letter before are switched off, and no letter makes more.
+TEST_F(TracingScene, EachLetterShowsItsMarkersWithTheCopiesMadeAtLoad) {
+  Open("Letter");
+  w.Step(60);
+  const auto copies = [&] {
+    int n = 0;
+    for (engine::Transform* t : screen->shapeParent->transform().children())
+      n += t->gameObject().GetComponent<quibbo::QuibboAnimated>() != nullptr;
+    return n;
+  };
+  const int made = copies();
+  EXPECT_GE(made, static_cast<int>(Shape().markerPoints.size()));
+  for (int letter = 0; letter < 6; ++letter) {
+    SCOPED_TRACE(Shape().shapeName);
+    const float s = Shape().scale * 0.01f;
+    ASSERT_EQ(screen->markers.size(), Shape().markerPoints.size());
+    for (std::size_t i = 0; i < screen->markers.size(); ++i) {
+      const quibbo::QuibboAnimated* marker = screen->markers[i].Get();
+      ASSERT_NE(marker, nullptr);
+      EXPECT_TRUE(marker->gameObject().activeInHierarchy());
+      const engine::Vec3 at = marker->transform().localPosition();
+      EXPECT_NEAR(at.x, Shape().offset.x + Shape().markerPoints[i].x * s, 1e-4f);
+      EXPECT_NEAR(at.y, Shape().offset.y - Shape().markerPoints[i].y * s, 1e-4f);
+    }
+    int shown = 0;
+    for (engine::Transform* t : screen->shapeParent->transform().children())
+      if (t->gameObject().GetComponent<quibbo::QuibboAnimated>()) shown += t->gameObject().activeSelf();
+    EXPECT_EQ(shown, static_cast<int>(Shape().markerPoints.size())) << "the letter before's are put away";
+    Tap(Ui("TracingScreen/Next"));
+    w.Step(10);
+  }
+  EXPECT_EQ(copies(), made) << "no letter makes markers of its own";
 }
 
 using Strings = std::vector<std::string>;

@@ -1,5 +1,6 @@
 // The Quibbo characters: out-of-step idling, one look over all parts, the extra animation now and
-// then, blinking by swapping the eyes, and flying to a target while fading away.
+// then, blinking by swapping the eyes, flying to a target while fading away, and a kept marker
+// put away and shown again.
 #include <gtest/gtest.h>
 
 #include "core/characters/QuibboAnimated.h"
@@ -86,6 +87,39 @@ TEST_F(QuibboAnimatedTest, AMarkerFliesToItsTargetAndIsGoneAfterItsFade) {
   EXPECT_TRUE(alive);
   g.w.Step(4, 0.1f);  // 1.7 s: the 0.5 s fade is over
   EXPECT_FALSE(alive);
+}
+
+// A marker its keeper shows again: switched off (not destroyed) once its fade is over, and back
+// as a new copy stands, able to fly and fade out once more.
+TEST_F(QuibboAnimatedTest, AKeptMarkerIsPutAwayAfterItsFadeAndFliesAgainOnceReused) {
+  engine::GameObject* m = Monster(R"(, "components": [{"type": "AlphaTween", "propagate": true, "playbackTime": 0.5}])");
+  engine::GameObject* target = g.w.Make("Ship");
+  target->transform().SetPosition({4, 2, 0});
+  auto* q = m->GetComponent<QuibboAnimated>();
+  q->putAwayWhenHidden = true;
+  engine::Ref<engine::GameObject> alive(m);
+  for (int round = 0; round < 2; ++round) {
+    m->transform().SetPosition({0, 0, 0});
+    q->MoveTo(engine::Ref<engine::GameObject>(target));
+    g.w.Step(13, 0.1f);  // arrived, fading since 1 s
+    EXPECT_NEAR(m->transform().position().x, 4, 0.6f) << "round " << round;
+    EXPECT_TRUE(m->activeSelf()) << "round " << round;
+    g.w.Step(4, 0.1f);  // the fade is over
+    ASSERT_TRUE(alive) << "round " << round;
+    EXPECT_FALSE(m->activeSelf()) << "round " << round;
+
+    q->Reuse();
+    EXPECT_TRUE(m->activeInHierarchy());
+    EXPECT_TRUE(q->stateMachine->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    q->Show();
+    bool extra = false;
+    for (int frame = 0; frame < 80; ++frame) {  // 8 s: the extra animation comes every 3.5 to 7 s
+      g.w.Step(1, 0.1f);
+      extra = extra || q->stateMachine->GetCurrentAnimatorStateInfo(0).IsName("Extra");
+    }
+    EXPECT_TRUE(extra) << "round " << round;
+    EXPECT_GT(q->alphaTween->_value, 0.9f) << "round " << round;
+  }
 }
 
 }  // namespace

@@ -261,6 +261,36 @@ INSTANTIATE_TEST_SUITE_P(
         ShownSizes{"grows", {1, 1, 2.5f}, 2, 259},
         ShownSizes{"first drawn far above the default", {2.5f, 2.5f}, 1, 259}));
 
+// Copies of one picture drawn at their own parts of a full size (a trail's stars) ask for the
+// full size as well as the size drawn: a run of frames keeps the raster for the full size
+// whatever the largest copy of a frame is; a kept picture is made for what it shows.
+TEST(SvgShownSize, CopiesDrawnSmallerThanTheirFullSizeKeepItsRasterInFrames) {
+  test::TempFolder content("svg_held_size");
+  content.Write("art/a.svg", kSquare);
+  content.Write("art/b.svg", kSquare);
+  test::TestWorld w(1, content.root);
+  engine::RegisterEngineTypes(*w);
+  const DefaultScale scale(1);
+  auto kept = std::dynamic_pointer_cast<engine::SvgTexture>(w->assets().Load<engine::Texture>("art/a.svg"));
+  auto grown = std::dynamic_pointer_cast<engine::SvgTexture>(w->assets().Load<engine::Texture>("art/b.svg"));
+  ASSERT_TRUE(kept && grown);
+  // The largest copy of each frame, all parts of a full size of 0.6 (or 2.5).
+  for (float largest : {0.6f, 0.25f, 0.25f, 0.25f, 0.5f, 0.3f, 0.3f, 0.3f, 0.6f}) {
+    kept->RequestScale(largest, 0.6f);
+    kept->ApplyRequests(engine::Showing::Frames);
+    grown->RequestScale(largest, 2.5f);
+    grown->ApplyRequests(engine::Showing::Frames);
+  }
+  EXPECT_EQ(kept->rasterizeCount(), 1);
+  EXPECT_EQ(kept->surface()->w, 100);
+  EXPECT_EQ(grown->rasterizeCount(), 1) << "first drawn: made for the full size at once";
+  EXPECT_EQ(grown->surface()->w, 259);
+
+  kept->RequestScale(0.3f, 0.6f);
+  kept->ApplyRequests(engine::Showing::Picture);
+  EXPECT_EQ(kept->surface()->w, 30) << "a kept picture follows the size drawn";
+}
+
 // The kept picture of a frame (a screenshot) has the very pixels of one taken of a fresh run at
 // its sizes, whatever the frames drawn before it showed: art drawn larger a frame ago, or art
 // still on its way up, settles for the picture.
