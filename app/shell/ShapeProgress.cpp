@@ -6,12 +6,18 @@
 
 namespace quibbo {
 
+std::string ShapeProgress::Key(const std::string& id) { return SHAPES_KEY + id; }
+
 bool ShapeProgress::GetShapePPState(const engine::Settings& settings, const std::string& id) {
-  return settings.GetInt(SHAPES_KEY + id, 0) != 0;
+  return settings.GetInt(Key(id), 0) != 0;
 }
 
 void ShapeProgress::SetShapePPState(engine::Settings& settings, const std::string& id, bool state) {
-  settings.SetInt(SHAPES_KEY + id, state ? 1 : 0);
+  SetMark(settings, Key(id), state);
+}
+
+void ShapeProgress::SetMark(engine::Settings& settings, const std::string& key, bool state) {
+  settings.SetInt(key, state ? 1 : 0);
 }
 
 bool ShapeProgress::GetShapePPState(const std::string& id) {

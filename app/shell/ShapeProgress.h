@@ -16,6 +16,10 @@ class ShapeProgress {
 
   static bool GetShapePPState(const engine::Settings& settings, const std::string& id);
   static void SetShapePPState(engine::Settings& settings, const std::string& id, bool state);
+  // The stored key of a shape's mark; a caller that writes marks in play keeps it, since most
+  // keys are too long to be made without the heap.
+  static std::string Key(const std::string& id);
+  static void SetMark(engine::Settings& settings, const std::string& key, bool state);
   // The same in the current world's settings (false / nothing without a world).
   static bool GetShapePPState(const std::string& id);
   static void SetShapePPState(const std::string& id, bool state);

@@ -54,7 +54,10 @@ bool RoutinesBase::StopRoutine(std::string_view name, bool callEnded) {
 }
 
 void RoutinesBase::StopAllRoutines(bool callEnded) {
-  std::vector<std::string> names;
+  // Only the routines listed now: an end action may start others. The list comes from the block
+  // pool and the game's names are short enough to be kept inline, so a character shown again
+  // (QuibboAnimated::Reuse) does not go to the heap.
+  std::vector<std::string, engine::PoolAllocator<std::string>> names;
   names.reserve(routines.size());
   for (const auto& [n, r] : routines) names.push_back(n);
   for (const auto& n : names) StopRoutine(n, callEnded);

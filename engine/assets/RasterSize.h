@@ -10,8 +10,9 @@
 // kUnseenPixels across (hidden by a scale of zero, or on its way in or out) keeps its raster
 // too: it shows no detail, and it is most often about to be its full size again. A picture that
 // had to grow back after being made smaller is not made smaller than that size again in a run of
-// frames: art shared by copies drawn at their own sizes (the stars of a trail) follows the largest
-// of them, which comes and goes, and would be made again each time.
+// frames: art shared by copies drawn at their own sizes follows the largest of them, which comes
+// and goes, and would be made again each time. (Copies that know their full size, as a trail's
+// stars, ask for it as well: engine/assets/Texture.h, RequestScale.)
 //
 // So a picture holds one raster, larger than the size it is shown at only while that size moves
 // (or while it is drawn unseen, or once it came back to a size): never more than its default or

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/GrowingRoom.h"
+#include "engine/base/SameBits.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -43,14 +44,6 @@ struct Emitter {
     }
   }
 };
-
-// Bit for bit, for structs of floats only: a NaN is the same as itself and -0 differs from 0, so
-// the same inputs and only they give back what they built.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  static_assert(sizeof(T) % sizeof(float) == 0 && alignof(T) == alignof(float), "floats only, no padding");
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 bool SamePoints(const std::vector<LinePoint>& a, const std::vector<LinePoint>& b) {
   static_assert(sizeof(LinePoint) == sizeof(Vec2) + sizeof(float) + sizeof(Color), "no padding to compare");

@@ -8,32 +8,36 @@
 namespace engine {
 namespace {
 template <class M, class V>
-V Find(const M& map, const std::string& name, V fallback) {
+const V& Find(const M& map, std::string_view name, const V& fallback) {
   auto it = map.find(name);
   return it == map.end() ? fallback : it->second;
 }
 }  // namespace
 
-float MaterialProperties::GetFloat(const std::string& name, float fallback) const { return Find(floats_, name, fallback); }
-Color MaterialProperties::GetColor(const std::string& name, Color fallback) const { return Find(colors_, name, fallback); }
-Vec4 MaterialProperties::GetVector(const std::string& name, Vec4 fallback) const { return Find(vectors_, name, fallback); }
-std::shared_ptr<Texture> MaterialProperties::GetTexture(const std::string& name) const {
-  return Find(textures_, name, std::shared_ptr<Texture>());
+float MaterialProperties::GetFloat(std::string_view name, float fallback) const { return Find(floats_, name, fallback); }
+Color MaterialProperties::GetColor(std::string_view name, Color fallback) const { return Find(colors_, name, fallback); }
+Vec4 MaterialProperties::GetVector(std::string_view name, Vec4 fallback) const { return Find(vectors_, name, fallback); }
+const std::shared_ptr<Texture>& MaterialProperties::GetTexture(std::string_view name) const {
+  static const std::shared_ptr<Texture> none;
+  return Find(textures_, name, none);
 }
-Vec2 MaterialProperties::GetTextureOffset(const std::string& name) const { return Find(offsets_, name, Vec2{}); }
-Vec2 MaterialProperties::GetTextureScale(const std::string& name) const { return Find(scales_, name, Vec2{1, 1}); }
+Vec2 MaterialProperties::GetTextureOffset(std::string_view name) const { return Find(offsets_, name, Vec2{}); }
+Vec2 MaterialProperties::GetTextureScale(std::string_view name) const { return Find(scales_, name, Vec2{1, 1}); }
 
 bool MaterialProperties::empty() const {
   return floats_.empty() && colors_.empty() && vectors_.empty() && textures_.empty() && offsets_.empty() && scales_.empty();
 }
 void MaterialProperties::Clear() { *this = MaterialProperties(); }
 
-float MaterialProperties::FloatOr(const MaterialProperties* base, const std::string& name, float fallback) const {
+float MaterialProperties::FloatOr(const MaterialProperties* base, std::string_view name, float fallback) const {
   if (auto it = floats_.find(name); it != floats_.end()) return it->second;
   return base ? base->GetFloat(name, fallback) : fallback;
 }
 
-bool Material::isOutline() const { return shader_ == "Custom/HSVRangeOutlineShader" || shader_ == "Custom/UIOutline"; }
+void Material::SetShader(std::string shader) {
+  shader_ = std::move(shader);
+  outline_ = shader_ == "Custom/HSVRangeOutlineShader" || shader_ == "Custom/UIOutline";
+}
 
 namespace {
 bool ReadNumbers(const Json& j, float* out, std::size_t n) {

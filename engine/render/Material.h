@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Math.h"
 
@@ -44,52 +45,57 @@ struct Vec4 {
   constexpr bool operator==(const Vec4&) const = default;
 };
 
-// A set of named values; the parameters of a material, and a renderer's override block.
+// A set of named values; the parameters of a material, and a renderer's override block. Drawing
+// reads them by name for every picture every frame: a name is looked up as it is given, never
+// copied into a string first.
 class MaterialProperties {
  public:
   void SetFloat(const std::string& name, float v) { floats_[name] = v; }
-  float GetFloat(const std::string& name, float fallback = 0) const;
-  bool HasFloat(const std::string& name) const { return floats_.count(name) != 0; }
+  float GetFloat(std::string_view name, float fallback = 0) const;
+  bool HasFloat(std::string_view name) const { return floats_.find(name) != floats_.end(); }
   void SetColor(const std::string& name, Color c) { colors_[name] = c; }
-  Color GetColor(const std::string& name, Color fallback = Color::White()) const;
-  bool HasColor(const std::string& name) const { return colors_.count(name) != 0; }
+  Color GetColor(std::string_view name, Color fallback = Color::White()) const;
+  bool HasColor(std::string_view name) const { return colors_.find(name) != colors_.end(); }
   void SetVector(const std::string& name, Vec4 v) { vectors_[name] = v; }
-  Vec4 GetVector(const std::string& name, Vec4 fallback = {}) const;
+  Vec4 GetVector(std::string_view name, Vec4 fallback = {}) const;
   void SetTexture(const std::string& name, std::shared_ptr<Texture> t) { textures_[name] = std::move(t); }
-  std::shared_ptr<Texture> GetTexture(const std::string& name) const;
+  const std::shared_ptr<Texture>& GetTexture(std::string_view name) const;  // null when not set
   void SetTextureOffset(const std::string& name, Vec2 v) { offsets_[name] = v; }
-  Vec2 GetTextureOffset(const std::string& name) const;
+  Vec2 GetTextureOffset(std::string_view name) const;
   void SetTextureScale(const std::string& name, Vec2 v) { scales_[name] = v; }
-  Vec2 GetTextureScale(const std::string& name) const;
+  Vec2 GetTextureScale(std::string_view name) const;
   bool empty() const;
   void Clear();
   // Values set here win over `base`'s.
-  float FloatOr(const MaterialProperties* base, const std::string& name, float fallback) const;
+  float FloatOr(const MaterialProperties* base, std::string_view name, float fallback) const;
 
  private:
   friend class Material;
-  std::map<std::string, float> floats_;
-  std::map<std::string, Color> colors_;
-  std::map<std::string, Vec4> vectors_;
-  std::map<std::string, std::shared_ptr<Texture>> textures_;
-  std::map<std::string, Vec2> offsets_;
-  std::map<std::string, Vec2> scales_;
+  template <class V>
+  using Named = std::map<std::string, V, std::less<>>;
+  Named<float> floats_;
+  Named<Color> colors_;
+  Named<Vec4> vectors_;
+  Named<std::shared_ptr<Texture>> textures_;
+  Named<Vec2> offsets_;
+  Named<Vec2> scales_;
 };
 
 class Material : public MaterialProperties {
  public:
-  explicit Material(std::string shader = "Sprites/Default") : shader_(std::move(shader)) {}
+  explicit Material(std::string shader = "Sprites/Default") { SetShader(std::move(shader)); }
   static std::shared_ptr<Material> Create(std::string shader) { return std::make_shared<Material>(std::move(shader)); }
   // A copy with the same shader and parameters (what a renderer's material() makes).
   std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
   const std::string& shader() const { return shader_; }
-  void SetShader(std::string shader) { shader_ = std::move(shader); }
+  void SetShader(std::string shader);
   std::string name;
-  bool isOutline() const;
+  bool isOutline() const { return outline_; }
 
  private:
   std::string shader_;
+  bool outline_ = false;  // of the shader, asked for every picture drawn
 };
 
 // "materials/*.json" and "*.mat.json".

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/assets/Texture.h"
+#include "engine/base/SameBits.h"
 #include "engine/object/GameObject.h"
 #include "engine/registry/TypeRegistry.h"
 #include "engine/render/DrawList.h"
@@ -11,6 +12,7 @@
 namespace engine {
 
 void Mesh::RecalculateBounds() {
+  MarkChanged();
   if (vertices.empty()) {
     bounds_ = {};
     return;
@@ -29,6 +31,24 @@ void Mesh::Clear() {
   uv.clear();
   colors.clear();
   bounds_ = {};
+  MarkChanged();
+}
+
+MeshSeen::Arrays MeshSeen::ArraysOf(const Mesh& m) {
+  return {{m.vertices.data(), m.triangles.data(), m.uv.data(), m.colors.data()},
+          {m.vertices.size(), m.triangles.size(), m.uv.size(), m.colors.size()}};
+}
+
+bool MeshSeen::Same(const std::shared_ptr<Mesh>& mesh) const {
+  // The same owner: the weak handle keeps the old one's control block, so no later mesh has it.
+  return !mesh_.owner_before(mesh) && !mesh.owner_before(mesh_) && !mesh_.expired() && mesh->version() == version_ &&
+         ArraysOf(*mesh) == arrays_;
+}
+
+void MeshSeen::Take(const std::shared_ptr<Mesh>& mesh) {
+  mesh_ = mesh;
+  version_ = mesh->version();
+  arrays_ = ArraysOf(*mesh);
 }
 
 bool MeshRenderer::HasContent() const {
@@ -38,15 +58,20 @@ bool MeshRenderer::HasContent() const {
 
 Bounds MeshRenderer::bounds() const {
   const MeshFilter* f = gameObject().GetComponent<MeshFilter>();
-  if (!f || !f->mesh) return Renderer::bounds();
+  if (!f || !f->mesh || f->mesh->vertices.empty()) return Renderer::bounds();
   const Mat34& m = transform().LocalToWorld();
+  if (bounds_.kept && bounds_.mesh.Same(f->mesh) && SameBits(bounds_.transform, m)) return bounds_.bounds;
   Vec3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
   for (const Vec3& v : f->mesh->vertices) {
     const Vec3 w = m.MultiplyPoint(v);
     lo = {std::min(lo.x, w.x), std::min(lo.y, w.y), std::min(lo.z, w.z)};
     hi = {std::max(hi.x, w.x), std::max(hi.y, w.y), std::max(hi.z, w.z)};
   }
-  return f->mesh->vertices.empty() ? Renderer::bounds() : Bounds::FromMinMax(lo, hi);
+  bounds_.mesh.Take(f->mesh);
+  bounds_.transform = m;
+  bounds_.bounds = Bounds::FromMinMax(lo, hi);
+  bounds_.kept = true;
+  return bounds_.bounds;
 }
 
 void MeshRenderer::Draw(DrawList& list) const {
@@ -63,6 +88,25 @@ void MeshRenderer::Draw(DrawList& list) const {
   if (block) offset += block->GetTextureOffset("_MainTex");
   const Mat34& m = transform().LocalToWorld();
   list.SetTexture(texture);
+  KeptTriangles& k = triangles_;
+  if (k.kept && k.mesh.Same(f->mesh) && SameBits(k.transform, m) && SameBits(k.tint, tint) && SameBits(k.uvScale, scale) &&
+      SameBits(k.uvOffset, offset) && SameBits(k.mapping, list.mapping) && SameBits(k.listTint, list.tint)) {
+    list.Add(k.piece);
+    return;
+  }
+  const DrawList::Mark from = list.Here();
+  CutTriangles(list, mesh, m, tint, scale, offset);
+  k.kept = list.Keep(from, k.piece);
+  k.mesh.Take(f->mesh);
+  k.transform = m;
+  k.tint = tint;
+  k.uvScale = scale;
+  k.uvOffset = offset;
+  k.mapping = list.mapping;
+  k.listTint = list.tint;
+}
+
+void MeshRenderer::CutTriangles(DrawList& list, const Mesh& mesh, const Mat34& m, Color tint, Vec2 scale, Vec2 offset) {
   const std::size_t nv = mesh.vertices.size();
   for (std::size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
     Vec2 p[3], uv[3];

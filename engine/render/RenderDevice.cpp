@@ -374,7 +374,8 @@ void RenderDevice::Geometry(SDL_Texture* texture, const SDL_Vertex* v, int verte
   for (int i = 0; i < indexCount; ++i) lo = std::min(lo, idx[i]), hi = std::max(hi, idx[i]);
   if (hi < lo) return;
   if (lo > 0) {
-    renumbered_.resize(static_cast<std::size_t>(indexCount));
+    // Grown, never shrunk: a smaller call after a larger one writes over what is there.
+    if (renumbered_.size() < static_cast<std::size_t>(indexCount)) renumbered_.resize(static_cast<std::size_t>(indexCount));
     for (int i = 0; i < indexCount; ++i) renumbered_[static_cast<std::size_t>(i)] = idx[i] - lo;
     idx = renumbered_.data();
   }

@@ -204,6 +204,7 @@ void TextService::LoadDefaultFonts(AssetDatabase& db) {
 void TextService::ClearCache() {
   lru_.clear();
   cache_.clear();
+  ++cacheVersion_;
 }
 
 std::shared_ptr<TextImage> TextService::Build(const std::string& text, const TextStyle& style) {

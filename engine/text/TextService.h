@@ -60,6 +60,9 @@ class TextService {
   // How many times text was actually shaped and rasterised (cache misses).
   std::uint64_t renderCount() const { return renderCount_; }
   void ClearCache();
+  // How many times the cache was emptied (the default fonts change it too): an image kept from
+  // before is not what Render would give now (engine/text/KeptText.h).
+  std::uint64_t cacheVersion() const { return cacheVersion_; }
 
  private:
   std::shared_ptr<TextImage> Build(const std::string& text, const TextStyle& style);
@@ -69,6 +72,7 @@ class TextService {
   std::unordered_map<std::string, decltype(lru_)::iterator> cache_;
   std::string key_;
   std::uint64_t renderCount_ = 0;
+  std::uint64_t cacheVersion_ = 0;
 };
 
 }  // namespace engine

@@ -25,18 +25,22 @@ TextStyle Text::StyleAt(float emPixels, float wrapPixels) const {
   return s;
 }
 
-std::shared_ptr<const TextImage> Text::RenderAt(int size, float k) const {
+TextStyle Text::StyleFor(int size, float k) const {
   const float width = rectTransform().rect().width;
   // A wrap width of 0 would mean "no wrapping": keep a rectangle squeezed to nothing wrapping.
-  return TextService::Instance().Render(text, StyleAt(static_cast<float>(size) * k, std::max(1.f, width * k)));
+  return StyleAt(static_cast<float>(size) * k, std::max(1.f, width * k));
 }
 
 int Text::BestFitSize(float k) const {
   const Vec2 box = rectTransform().size();
-  if (fitSize_ > 0 && fitText_ == text && fitRect_ == box && fitScale_ == k) return fitSize_;
+  TextService& service = TextService::Instance();
+  const TextStyle style = StyleFor(0, k);
+  if (fitSize_ > 0 && fitText_ == text && fitRect_ == box && fitScale_ == k && SameTextStyle(fitStyle_, style) &&
+      fitMin_ == resizeTextMinSize && fitMax_ == resizeTextMaxSize && fitCache_ == service.cacheVersion())
+    return fitSize_;
   int lo = std::min(resizeTextMinSize, resizeTextMaxSize), hi = std::max(resizeTextMinSize, resizeTextMaxSize);
   auto fits = [&](int size) {
-    const auto img = RenderAt(size, k);
+    const auto img = service.Render(text, StyleFor(size, k));
     if (!img || !img->texture) return true;
     return img->size.y / k <= box.y + 0.5f && img->size.x / k <= box.x + 0.5f;
   };
@@ -53,24 +57,29 @@ int Text::BestFitSize(float k) const {
   fitText_ = text;
   fitRect_ = box;
   fitScale_ = k;
+  fitStyle_ = style;
+  fitMin_ = resizeTextMinSize;
+  fitMax_ = resizeTextMaxSize;
+  fitCache_ = service.cacheVersion();
   fitSize_ = best;
   return best;
 }
 
 Vec2 Text::preferredSize() const {
   if (text.empty()) return {0, 0};
-  const auto line = TextService::Instance().Render(text, StyleAt(static_cast<float>(fontSize), 0));
-  const auto wrapped = RenderAt(fontSize, 1);
+  const auto& line = line_.Render(text, StyleAt(static_cast<float>(fontSize), 0));
+  const auto& wrapped = wrapped_.Render(text, StyleFor(fontSize, 1));
   return {line ? line->size.x : 0, wrapped ? wrapped->size.y : 0};
 }
 
 void Text::PopulateMesh(DrawList& list, float groupAlpha) const {
-  image_.reset();
-  if (text.empty()) return;
-  const float k = list.mapping.PixelsPerUnit() * transform().LocalToWorld().MultiplyVector({0, 1, 0}).Length();
-  if (k <= 0) return;
+  const float k = text.empty() ? 0 : list.mapping.PixelsPerUnit() * transform().LocalToWorld().MultiplyVector({0, 1, 0}).Length();
+  if (k <= 0) {
+    image_.reset();
+    return;
+  }
   renderedSize_ = resizeTextForBestFit ? BestFitSize(k) : fontSize;
-  image_ = RenderAt(renderedSize_, k);
+  if (const auto& drawn = drawn_.Render(text, StyleFor(renderedSize_, k)); image_ != drawn) image_ = drawn;
   if (!image_ || !image_->texture || image_->size.y <= 0) return;
 
   const Rect r = rectTransform().rect();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/base/EnumNames.h"
+#include "engine/text/KeptText.h"
 #include "engine/text/TextService.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/UiGraphic.h"
@@ -53,16 +54,24 @@ class Text : public UiGraphic {
 
  private:
   TextStyle StyleAt(float emPixels, float wrapPixels) const;
-  // The text rendered at `size` canvas units with `k` target pixels per canvas unit.
-  std::shared_ptr<const TextImage> RenderAt(int size, float k) const;
+  // The style of the text at `size` canvas units with `k` target pixels per canvas unit, wrapped
+  // at the rectangle's width.
+  TextStyle StyleFor(int size, float k) const;
   int BestFitSize(float k) const;
 
   mutable std::shared_ptr<const TextImage> image_;
   mutable int renderedSize_ = 0;
-  // Best fit is searched again only when what it depends on changes.
+  // The layout asks for the preferred size every frame, and the text is drawn every frame:
+  // the images stay while text and style do.
+  mutable KeptText drawn_, line_, wrapped_;
+  // Best fit is searched again only when what it depends on changes: the text, the box, the
+  // scale, the range and the style but for its size.
   mutable std::string fitText_;
   mutable Vec2 fitRect_{};
   mutable float fitScale_ = 0;
+  mutable TextStyle fitStyle_;
+  mutable int fitMin_ = 0, fitMax_ = 0;
+  mutable std::uint64_t fitCache_ = 0;
   mutable int fitSize_ = 0;
 };
 

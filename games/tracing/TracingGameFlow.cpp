@@ -17,9 +17,11 @@
 #include "core/characters/QuibboAnimated.h"
 #include "core/tween/ColorTween.h"
 #include "core/ui/screens/MenuController.h"
+#include "data/SerializedShapesData.h"
 #include "data/ShapeData.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/frame/World.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "games/tracing/ShapeSelectScreen.h"
@@ -196,7 +198,10 @@ void TracingGameScreen::CompleteStage() {
     return;
   }
   // Stage three: the shape counts as learnt from here on.
-  if (currentShape) SetShapePPState(currentShape->shapeName, true);
+  if (currentShape && shapes) {
+    const auto index = static_cast<std::size_t>(currentShape - shapes->shapesData.data());
+    if (index < progressKeys_.size()) ShapeProgress::SetMark(world().settings(), progressKeys_[index], true);
+  }
   if (currentSpline_ && currentSpline_->dashColorTween) currentSpline_->dashColorTween->StopTween(true);
   for (const auto& stroke : splines) stroke->Hide(kStrokeFade, true);
   StartRoutine("progression", kStagePause, [self] {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/shell/ShapeProgress.h"
 #include "core/audio/AudioHolder.h"
 #include "core/characters/QuibboAnimated.h"
 #include "core/tween/AlphaTween.h"
@@ -72,8 +73,10 @@ void TracingGameScreen::Start() {
     std::size_t most = 0;
     room_ = {};
     mostMarkers_ = 0;
+    progressKeys_.clear();
     for (const ShapeData& shape : shapes->shapesData) {
       shapesTable[shape.tag].push_back(&shape);
+      progressKeys_.push_back(ShapeProgress::Key(shape.shapeName));
       TracingAppBGImage::TrailRoom trail;
       for (const ShapeSpline& stroke : shape.splines) {
         most = std::max(most, TracePointCount(stroke));

@@ -181,6 +181,7 @@ class TracingGameScreen : public GenericGameScreen {
   std::vector<engine::Ref<TracingAppBGImage>> images_;  // every guide image made; a spare one shows the next shape
   TracingAppBGImage::TrailRoom room_;  // of the shape with the most strokes, the longest, the most length
   std::size_t mostMarkers_ = 0, mostPoints_ = 0;  // of a shape; of a stroke
+  std::vector<std::string> progressKeys_;          // the stored mark's key of each shape of the data
   MarkerPool markerPool_;
   std::vector<int> hits_;      // reused by every judged move
   std::vector<int> lastHits_;

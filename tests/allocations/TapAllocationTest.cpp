@@ -56,10 +56,11 @@ const std::map<std::string, NotYetZero> kNotYetZero = {
      {12, 9,
       "the music comes back with the new table on a channel and a fade made anew, and the first win "
       "grows the world's lists and the confetti's room"}},
-    {"next letter",
-     {0, 1,
-      "the letter before's stars all fade out at once as the new markers start their animations: "
-      "more routines at once than ever before, and the routines' block pool takes a page"}}};
+    {"next letter, five times",
+     {3, 1,
+      "the first changes of letter reach new peaks of shared pools: the letter before's stars all "
+      "fade out as the new markers start, more routines at once than ever (the routines' block "
+      "pool takes a page), and more objects live at once (the world's list grows)"}}};
 
 class Fingers {
  public:
@@ -290,12 +291,19 @@ TEST(TapAllocations, TracingGameStrokes) {
                              }
                              return fingers.Gesture(path);
                            }},
-                          // The next letter's tap, and its first seconds: its trail begun, its name said.
-                          {"next letter", [&](Fingers& fingers) {
-                             const std::uint64_t tap = fingers.Tap(fingers.OnCanvas("TracingCanvas/TracingScreen/Next"));
-                             const auto before = bench::AllocationCount();
-                             fingers.Step(kNameSaidFrames);
-                             return tap + bench::AllocationCount() - before;
+                          // The next letter's tap and its first seconds (its trail begun, its name
+                          // said), five letters on: of six letters two at least have markers of
+                          // the same monster, shown again.
+                          {"next letter, five times", [&](Fingers& fingers) {
+                             const Vec2 next = fingers.OnCanvas("TracingCanvas/TracingScreen/Next");
+                             std::uint64_t allocations = 0;
+                             for (int letter = 0; letter < 5; ++letter) {
+                               allocations += fingers.Tap(next);
+                               const auto before = bench::AllocationCount();
+                               fingers.Step(kNameSaidFrames);
+                               allocations += bench::AllocationCount() - before;
+                             }
+                             return allocations;
                            }}});
 }
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/LineGeometry.h"
+#include "support/SameDrawList.h"
 
 namespace {
 
@@ -119,15 +119,6 @@ TEST(LineGeometry, AKeptLineIsTheLineBuiltFromWhatItIsNow) {
       {"the camera moved", [](Inputs& in) { in.mapping.c = 90; }},
       {"the light dimmed", [](Inputs& in) { in.tint = {0.5f, 0.5f, 0.5f, 1}; }},
   };
-  auto same = [](const engine::DrawList& a, const engine::DrawList& b) {
-    if (a.vertices().size() != b.vertices().size() || a.indices() != b.indices() || a.batches().size() != b.batches().size())
-      return false;
-    for (std::size_t i = 0; i < a.batches().size(); ++i) {
-      const engine::DrawBatch &x = a.batches()[i], &y = b.batches()[i];
-      if (x.texture != y.texture || x.firstIndex != y.firstIndex || x.indexCount != y.indexCount) return false;
-    }
-    return std::memcmp(a.vertices().data(), b.vertices().data(), a.vertices().size() * sizeof(SDL_Vertex)) == 0;
-  };
   const engine::Texture* const befores[] = {nullptr, texture.get()};
   for (const engine::Texture* before : befores) {
     for (const Case& c : cases) {
@@ -148,8 +139,8 @@ TEST(LineGeometry, AKeptLineIsTheLineBuiltFromWhatItIsNow) {
       draw(in, &kept);
       c.change(in);
       const std::string where = c.what + (before ? ", after its own texture" : ", after another");
-      EXPECT_TRUE(same(draw(in, &kept), draw(in, nullptr))) << where;
-      EXPECT_TRUE(same(draw(in, &kept), draw(in, nullptr))) << where << ", a frame later";
+      EXPECT_TRUE(test::SameDrawList(draw(in, &kept), draw(in, nullptr))) << where;
+      EXPECT_TRUE(test::SameDrawList(draw(in, &kept), draw(in, nullptr))) << where << ", a frame later";
     }
   }
 }

@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "UiTestWorld.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Font.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -171,6 +173,13 @@ const LayoutChange kLayoutChanges[] = {
     {"image disabled", [](LayoutUi& u) { u.cells[0]->SetEnabled(false); }},
     {"text content", [](LayoutUi& u) { u.label->text = "Hello, a much longer line"; }},
     {"text font size", [](LayoutUi& u) { u.label->fontSize = 64; }},
+    {"text bold", [](LayoutUi& u) { u.label->fontStyle = engine::Text::FontStyle::Bold; }},
+    {"text font, over the bold default", [](LayoutUi& u) { u.label->font = u.w->assets().Load<engine::Font>("fonts/Andika-Regular.ttf"); }},
+    {"text line spacing", [](LayoutUi& u) { u.label->lineSpacing = 1.6f; }},
+    {"text wraps", [](LayoutUi& u) {
+       u.label->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
+       u.label->text = "Hello, a much longer line that no rectangle of this column holds";
+     }},
     {"child added", [](LayoutUi& u) { u.spare = &u.w.MakeRect(&u.grid->gameObject(), "tile4", {0.5f, 0.5f}, {}, {10, 10})->gameObject(); }},
     {"child moved to another parent", [](LayoutUi& u) { u.spare->transform().SetParent(u.row, false); }},
     {"child re-ordered", [](LayoutUi& u) { u.spare->transform().SetAsFirstSibling(); }},

@@ -2,9 +2,18 @@
 // English and Punjabi text drawing at the screen's real pixel size.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UiTestWorld.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Font.h"
+#include "engine/registry/LoadContext.h"
+#include "engine/registry/TypeRegistry.h"
 #include "engine/render/DrawList.h"
+#include "engine/text/TextService.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/SameDrawList.h"
 
 namespace {
 
@@ -21,11 +30,16 @@ class Labels : public ::testing::Test {
     t->fontSize = fontSize;
     return t;
   }
-  // Draws the label as the canvas would on this screen; returns the drawn box in pixels.
-  Vec2 Draw(const Text& t) {
+  // The label drawn as the canvas would draw it on this screen.
+  engine::DrawList Drawn(const Text& t) {
     engine::DrawList list;
     list.mapping = engine::DrawMapping::ScreenPixels(w->input().screenSize().y);
     t.PopulateMesh(list, 1);
+    return list;
+  }
+  // Draws the label; returns the drawn box in pixels.
+  Vec2 Draw(const Text& t) {
+    const engine::DrawList list = Drawn(t);
     if (list.vertices().empty()) return {};
     float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
     for (const SDL_Vertex& v : list.vertices()) {
@@ -81,6 +95,64 @@ TEST_F(Labels, AnEmptyLabelDrawsNothingAndAsksForNoSize) {
   Text* t = Label("", {100, 100});
   EXPECT_EQ(Draw(*t), (Vec2{}));
   EXPECT_EQ(t->preferredSize(), (Vec2{}));
+}
+
+// A label measured and drawn every frame keeps its images while nothing they come from changes:
+// after every kind of change, what it draws and the size it asks for are what a copy of it that
+// kept nothing gives.
+struct LabelChange {
+  const char* what;
+  std::function<void(Text&, test::UiTestWorld&)> change;
+  bool fitted = false;  // best fit on from the start, searched and kept before the change
+};
+
+void WriteThroughData(Text& t, test::UiTestWorld& w, const char* field, const char* json) {
+  engine::LoadContext ctx(*w, w->types(), w->assets(), "test");
+  w->types().Find("Text")->FindField(field)->read(&t, engine::Json::parse(json), ctx);
+  EXPECT_TRUE(ctx.errors.empty()) << field;
+}
+
+TEST_F(Labels, AKeptLabelIsWhatALabelThatKeptNothingGives) {
+  auto bold = [this] { return w->assets().Load<engine::Font>("fonts/Andika-Bold.ttf"); };
+  const LabelChange changes[] = {
+      {"nothing", [](Text&, test::UiTestWorld&) {}},
+      {"text written", [](Text& t, test::UiTestWorld&) { t.text = "The monster is hungry for apples"; }},
+      {"text of the same length", [](Text& t, test::UiTestWorld&) { t.text[0] = 'W'; }},
+      {"text set", [](Text& t, test::UiTestWorld&) { t.SetText("ਪੰਜਾਬੀ ਅੱਖਰ"); }},
+      {"text through data", [](Text& t, test::UiTestWorld& w) { WriteThroughData(t, w, "text", R"("Pears, please")"); }},
+      {"font size", [](Text& t, test::UiTestWorld&) { t.fontSize = 52; }},
+      {"font size through data", [](Text& t, test::UiTestWorld& w) { WriteThroughData(t, w, "fontSize", "24"); }},
+      {"font", [&](Text& t, test::UiTestWorld&) { t.font = bold(); }},
+      {"font style", [](Text& t, test::UiTestWorld&) { t.fontStyle = Text::FontStyle::Bold; }},
+      {"alignment", [](Text& t, test::UiTestWorld&) { t.alignment = engine::TextAnchor::UpperRight; }},
+      {"wrapping off", [](Text& t, test::UiTestWorld&) { t.horizontalOverflow = Text::HorizontalWrapMode::Overflow; }},
+      {"line spacing", [](Text& t, test::UiTestWorld&) { t.lineSpacing = 1.5f; }},
+      {"rectangle narrowed", [](Text& t, test::UiTestWorld&) { t.rectTransform().SetSizeDelta({150, 300}); }},
+      {"label scaled", [](Text& t, test::UiTestWorld&) { t.rectTransform().SetLocalScale({1.5f, 1.5f, 1}); }},
+      {"best fit on", [](Text& t, test::UiTestWorld&) { t.resizeTextForBestFit = true; }},
+      {"best fit's range", [](Text& t, test::UiTestWorld&) { t.resizeTextMaxSize = 20; }, true},
+      {"best fit's font", [&](Text& t, test::UiTestWorld&) { t.font = bold(); }, true},
+      {"best fit's font style", [](Text& t, test::UiTestWorld&) { t.fontStyle = Text::FontStyle::Bold; }, true},
+      {"best fit's line spacing", [](Text& t, test::UiTestWorld&) { t.lineSpacing = 2; }, true},
+      {"the text service's cache emptied", [](Text&, test::UiTestWorld&) { engine::TextService::Instance().ClearCache(); }},
+  };
+  for (const LabelChange& c : changes) {
+    Text* t = Label("The little monster is hungry", {300, 300});
+    if (c.fitted) {
+      t->resizeTextForBestFit = true;
+      t->resizeTextMaxSize = 60;
+    }
+    Drawn(*t);
+    (void)t->preferredSize();
+    c.change(*t, w);
+    for (int frame = 0; frame < 2; ++frame) {
+      Text* fresh = w->Instantiate(*t, t->transform().parent());
+      EXPECT_TRUE(test::SameDrawList(Drawn(*t), Drawn(*fresh))) << c.what << ", frame " << frame;
+      EXPECT_EQ(t->renderedFontSize(), fresh->renderedFontSize()) << c.what << ", frame " << frame;
+      EXPECT_EQ(t->preferredSize(), fresh->preferredSize()) << c.what << ", frame " << frame;
+      w->DestroyImmediate(&fresh->gameObject());
+    }
+  }
 }
 
 }  // namespace
