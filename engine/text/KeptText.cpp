@@ -11,13 +11,21 @@ bool SameTextStyle(const TextStyle& a, const TextStyle& b) {
          a.gurmukhiFont == b.gurmukhiFont;
 }
 
-const std::shared_ptr<const TextImage>& KeptText::Render(const std::string& text, const TextStyle& style) {
-  TextService& service = TextService::Instance();
-  if (image_ && cacheVersion_ == service.cacheVersion() && text_ == text && SameTextStyle(style_, style)) return image_;
-  image_ = service.Render(text, style);
+bool TextAsked::Same(const std::string& text, const TextStyle& style) const {
+  return set_ && cacheVersion_ == TextService::Instance().cacheVersion() && text_ == text && SameTextStyle(style_, style);
+}
+
+void TextAsked::Set(const std::string& text, const TextStyle& style) {
   text_ = text;
   style_ = style;
-  cacheVersion_ = service.cacheVersion();
+  cacheVersion_ = TextService::Instance().cacheVersion();
+  set_ = true;
+}
+
+const std::shared_ptr<const TextImage>& KeptText::Render(const std::string& text, const TextStyle& style) {
+  if (asked_.Same(text, style)) return image_;
+  image_ = TextService::Instance().Render(text, style);
+  asked_.Set(text, style);
   return image_;
 }
 

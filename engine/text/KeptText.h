@@ -15,16 +15,28 @@ namespace engine {
 // Field by field, floats bit for bit.
 bool SameTextStyle(const TextStyle& a, const TextStyle& b);
 
+// What the text service was last asked: for a caller that keeps only what it worked out from the
+// answer (a size), to tell whether asking again could answer differently.
+class TextAsked {
+ public:
+  bool Same(const std::string& text, const TextStyle& style) const;
+  void Set(const std::string& text, const TextStyle& style);
+
+ private:
+  std::string text_;
+  TextStyle style_;
+  std::uint64_t cacheVersion_ = 0;
+  bool set_ = false;
+};
+
 class KeptText {
  public:
   // TextService::Render(text, style), from the kept image while the inputs are the same.
   const std::shared_ptr<const TextImage>& Render(const std::string& text, const TextStyle& style);
 
  private:
-  std::string text_;
-  TextStyle style_;
-  std::uint64_t cacheVersion_ = 0;
-  std::shared_ptr<const TextImage> image_;  // null until the first Render
+  TextAsked asked_;
+  std::shared_ptr<const TextImage> image_;
 };
 
 }  // namespace engine

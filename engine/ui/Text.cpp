@@ -67,9 +67,16 @@ int Text::BestFitSize(float k) const {
 
 Vec2 Text::preferredSize() const {
   if (text.empty()) return {0, 0};
-  const auto& line = line_.Render(text, StyleAt(static_cast<float>(fontSize), 0));
-  const auto& wrapped = wrapped_.Render(text, StyleFor(fontSize, 1));
-  return {line ? line->size.x : 0, wrapped ? wrapped->size.y : 0};
+  const TextStyle wrapping = StyleFor(fontSize, 1);
+  if (sizedFrom_.Same(text, wrapping)) return preferred_;
+  TextStyle oneLine = wrapping;
+  oneLine.wrapWidth = 0;
+  TextService& service = TextService::Instance();
+  const auto line = service.Render(text, oneLine);
+  const auto wrapped = service.Render(text, wrapping);
+  preferred_ = {line ? line->size.x : 0, wrapped ? wrapped->size.y : 0};
+  sizedFrom_.Set(text, wrapping);
+  return preferred_;
 }
 
 void Text::PopulateMesh(DrawList& list, float groupAlpha) const {

@@ -61,9 +61,12 @@ class Text : public UiGraphic {
 
   mutable std::shared_ptr<const TextImage> image_;
   mutable int renderedSize_ = 0;
-  // The layout asks for the preferred size every frame, and the text is drawn every frame:
-  // the images stay while text and style do.
-  mutable KeptText drawn_, line_, wrapped_;
+  // The text is drawn every frame, and the layout asks for its preferred size every frame: the
+  // drawn image and the size stay while text and style do. The size is worked out from the style
+  // wrapped at the rectangle, which holds all its unwrapped twin is asked with but the wrapping.
+  mutable KeptText drawn_;
+  mutable TextAsked sizedFrom_;
+  mutable Vec2 preferred_{};
   // Best fit is searched again only when what it depends on changes: the text, the box, the
   // scale, the range and the style but for its size.
   mutable std::string fitText_;
