@@ -36,8 +36,7 @@ class PositionTween final : public TweenBase {
   static std::size_t UpdateRun(const std::vector<engine::Component*>& list, std::size_t index);
   using RunContext = RunClock;
   void PrefetchForRun() const {
-    PrefetchFrameState();
-    __builtin_prefetch(&rect);
+    PrefetchFrameState();  // `from` to `rect` share the line of `value`
   }
   [[gnu::always_inline]] bool StepInRun(const RunClock& clock) {
     if (!isPlaying) return true;

@@ -15,7 +15,7 @@ TweenBase::TweenBase() : curve(Utils::CreateLinearCurve()) { RefreshCurve(); }
 void TweenBase::RefreshCurve() {
   passCurve_ = InlineCurve::Of(curve);
   curveKeys_ = curve.keys.data();
-  curveEnd_ = std::to_address(curve.keys.cend());
+  curveSize_ = static_cast<std::uint32_t>(curve.keys.size());
 }
 
 void TweenBase::Awake() {
@@ -48,7 +48,7 @@ void TweenBase::TakeWorld() {
 }
 
 void TweenBase::ProgressFrame() {
-  if (curve.keys.data() != curveKeys_ || std::to_address(curve.keys.cend()) != curveEnd_) RefreshCurve();
+  if (!SameCurveStorage()) RefreshCurve();
   inFrameStep_ = true;
   Progress(value, playbackDirection);
   inFrameStep_ = false;

@@ -87,10 +87,9 @@ class alignas(64) TweenBase : public RoutinesBase {
   // Asks for the memory a plain frame reads, a few steps ahead of it (engine::Component::StepRun).
   void PrefetchFrameState() const {
     __builtin_prefetch(this);
-    __builtin_prefetch(&_onProgress);
-    __builtin_prefetch(&onProgress);
-    __builtin_prefetch(&curveKeys_);
-    __builtin_prefetch(&value);
+    __builtin_prefetch(&onProgress);  // the window's first line (see the fields)
+    __builtin_prefetch(&passCurve_);  // its second
+    __builtin_prefetch(&value);       // its third
   }
 
   // The frame step of a kind that writes its plain frames itself, from an Update of its own
@@ -136,8 +135,10 @@ class alignas(64) TweenBase : public RoutinesBase {
   // What Progress would do for the frame's `value` is only the kind's write: short of the pass
   // end, no events to deliver, the curve in the storage it was read from.
   [[gnu::always_inline]] bool QuietFrame() const {
-    return value < 1 && curve.keys.data() == curveKeys_ && std::to_address(curve.keys.cend()) == curveEnd_ &&
-           !onProgress.HasListeners() && _onProgress.empty() && eventDepth_ < kMaxEventDepth;
+    return value < 1 && SameCurveStorage() && !onProgress.HasListeners() && _onProgress.empty() && eventDepth_ < kMaxEventDepth;
+  }
+  [[gnu::always_inline]] bool SameCurveStorage() const {
+    return curve.keys.data() == curveKeys_ && curve.keys.size() == curveSize_;
   }
   void TakeWorld();
   // Progress for the frame's `value`, after the curve is read again if it changed.
@@ -150,9 +151,14 @@ class alignas(64) TweenBase : public RoutinesBase {
   static constexpr int kMaxEventDepth = 32;
   static int eventDepth_;
 
-  // The fields, public and private. What a frame of a playing tween reads comes last and together,
-  // next to the kind's own fields, and a tween starts a cache line: thousands of tweens stepped in
-  // a frame then touch few lines each, always the same ones.
+  // The fields, public and private. What a plain frame of a playing tween reads beyond the
+  // component's own first line is one window of three cache lines: the callback count (the last
+  // field of `_onProgress`), the listener lists of `onProgress`, `curve`'s storage, the
+  // curve-change check, the timing fields and the pass curve, then the kind's own fields.
+  // Thousands of tweens stepped in a frame then touch four lines each, always the same ones.
+  // `time_` starts a line, so that the window starts the next one whatever precedes it; what
+  // fits in the window is checked where the kind that steps in runs is defined
+  // (PositionTween.cpp).
  public:
   bool playOnInit = false;
   bool initialized = false;
@@ -163,7 +169,7 @@ class alignas(64) TweenBase : public RoutinesBase {
   bool inFrameStep_ = false;
   // The world's clock, found on the first frame: an object never changes worlds, and the world
   // outlives it.
-  const engine::Time* time_ = nullptr;
+  alignas(64) const engine::Time* time_ = nullptr;
 
  public:
   ProgressChain _onProgress;  // its count, the part a frame reads, is its last field
@@ -172,11 +178,14 @@ class alignas(64) TweenBase : public RoutinesBase {
 
  private:
   // The curve as the frame step reads it: taken from `curve` when a pass starts, when `curve`
-  // is given other storage, and on every call from outside the frame step.
+  // is given other storage, and on every call from outside the frame step. The storage is
+  // known by its start and its number of keys (the end, in half the room).
   const Keyframe* curveKeys_ = nullptr;
-  const Keyframe* curveEnd_ = nullptr;
+  std::uint32_t curveSize_ = 0;
   InlineCurve passCurve_;
 
+  // Last, where the kind's fields follow: `value` and what the kind writes every frame then share
+  // one line, the only one of the window a plain frame dirties.
  public:
   PlaybackDirection playbackDirection = PlaybackDirection::FORWARD;
   float playbackTime = 0.3f;  // seconds per pass; read anew every frame
