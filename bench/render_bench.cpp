@@ -178,14 +178,15 @@ void HandWrittenFrame(benchmark::State& state) {
 }
 BENCHMARK(HandWrittenFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
-// Both frames of the same sprites, side by side: the twin draws to the device the engine draws to.
+// Both frames of the same sprites, side by side, at the size of the row (bench/support/PairedFrames.h
+// says why no larger): the twin draws to the device the engine draws to.
 void PairedFrame(benchmark::State& state) {
   Sprites s(kSprites * static_cast<int>(state.range(0)));
   s.frame->Render(s.world);
   HandFrame hand(s);
   bench::PairedFrames(state, [&] { s.frame->Render(s.world); }, [&] { hand.Draw(); });
 }
-BENCHMARK(PairedFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(PairedFrame)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A shipped scene run for 300 frames and then held still, with the calls of one frame recorded.
 struct SceneFixture {

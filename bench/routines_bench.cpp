@@ -77,12 +77,13 @@ void HandWrittenLoop(benchmark::State& state) {
 }
 BENCHMARK(HandWrittenLoop)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
+// Both side by side, at the size of the row (bench/support/PairedFrames.h says why no larger).
 void Paired(benchmark::State& state) {
   EngineBehaviours engine(kBehaviours * state.range(0));
   HandBehaviours hand(kBehaviours * state.range(0));
   bench::PairedFrames(state, [&] { engine.Frame(); }, [&] { hand.Frame(); });
 }
-BENCHMARK(Paired)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Paired)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -9,6 +9,10 @@
 //
 // The first frame of every block runs untimed: it pays for what the other left in the caches.
 // Blocks are as many frames as make about a millisecond, so the clock's own cost is lost in them.
+// Both sets of data stay in memory side by side: once together they outgrow the cache the cores
+// share, each block reads back what the other pushed out, and the ratio says more about the two
+// sizes than about either loop. So the rows are paired at the size of their goal, and how a cost
+// grows with the work is read from the engine and its twin timed apart.
 //
 // Counters: "ratio" (the median of the blocks' engine/twin ratios), "engine us" and "twin us" (CPU
 // time per timed frame of each, over the whole run).
