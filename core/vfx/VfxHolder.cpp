@@ -12,7 +12,9 @@ namespace quibbo {
 engine::Ref<VfxHolder> VfxHolder::instance;
 
 void VfxHolder::Awake() {
-  if (instance && instance.Get() != this) return;
+  // The holder of another world (a test or a benchmark may keep several) is no holder of this
+  // one: effects taken from it would be parented across worlds.
+  if (instance && instance.Get() != this && &instance->world() == &world()) return;
   instance = this;
   vfxDictionary.clear();
 }

@@ -4,8 +4,8 @@
 // as many as a scene prepares). It never shrinks; a copy destroyed with a former target is
 // replaced in its slot on demand.
 //
-// One holder per scene: the first to be created takes `instance`; a holder of a later scene takes
-// it once the earlier scene (and its holder) is gone.
+// One holder per scene: the first to be created in a world takes `instance`; a holder of a later
+// scene takes it once the earlier scene (and its holder) is gone.
 #pragma once
 
 #include <map>

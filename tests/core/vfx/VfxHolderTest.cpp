@@ -182,10 +182,15 @@ TEST_F(Pool, ACopyWhoseTargetGoesIsReplacedInItsSlotOrKeptWhenHandedBack) {
   }
 }
 
-TEST_F(Pool, ASecondHolderLeavesTheSlotToTheFirst) {
+TEST_F(Pool, ASecondHolderLeavesTheSlotToTheFirstOfItsWorld) {
   auto* second = g.w.Make("Second")->AddComponent<quibbo::VfxHolder>();
   EXPECT_EQ(quibbo::VfxHolder::instance.Get(), holder);
   EXPECT_NE(second, holder);
+  // A holder of another world kept alive beside this one (tests and benchmarks keep several): its
+  // effects would be parented under the other world's objects, whose lists then do not know them.
+  test::GameWorld other;
+  auto* theirs = other.w.Make("VfxHolder")->AddComponent<quibbo::VfxHolder>();
+  EXPECT_EQ(quibbo::VfxHolder::instance.Get(), theirs);
 }
 
 }  // namespace
