@@ -35,8 +35,8 @@ int Text::BestFitSize(float k) const {
   const Vec2 box = rectTransform().size();
   TextService& service = TextService::Instance();
   const TextStyle style = StyleFor(0, k);
-  if (fitSize_ > 0 && fitText_ == text && fitRect_ == box && fitScale_ == k && SameTextStyle(fitStyle_, style) &&
-      fitMin_ == resizeTextMinSize && fitMax_ == resizeTextMaxSize && fitCache_ == service.cacheVersion())
+  if (fitSize_ > 0 && fitFrom_.Same(text, style) && fitRect_ == box && fitScale_ == k && fitMin_ == resizeTextMinSize &&
+      fitMax_ == resizeTextMaxSize)
     return fitSize_;
   int lo = std::min(resizeTextMinSize, resizeTextMaxSize), hi = std::max(resizeTextMinSize, resizeTextMaxSize);
   auto fits = [&](int size) {
@@ -54,13 +54,11 @@ int Text::BestFitSize(float k) const {
       hi = mid - 1;
     }
   }
-  fitText_ = text;
+  fitFrom_.Set(text, style);
   fitRect_ = box;
   fitScale_ = k;
-  fitStyle_ = style;
   fitMin_ = resizeTextMinSize;
   fitMax_ = resizeTextMaxSize;
-  fitCache_ = service.cacheVersion();
   fitSize_ = best;
   return best;
 }

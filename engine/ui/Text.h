@@ -69,12 +69,10 @@ class Text : public UiGraphic {
   mutable Vec2 preferred_{};
   // Best fit is searched again only when what it depends on changes: the text, the box, the
   // scale, the range and the style but for its size.
-  mutable std::string fitText_;
+  mutable TextAsked fitFrom_;
   mutable Vec2 fitRect_{};
   mutable float fitScale_ = 0;
-  mutable TextStyle fitStyle_;
   mutable int fitMin_ = 0, fitMax_ = 0;
-  mutable std::uint64_t fitCache_ = 0;
   mutable int fitSize_ = 0;
 };
 
