@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/frame/World.h"
-#include "support/AllocationCounter.h"
 #include "support/BenchSummary.h"
+#include "support/CountedFrames.h"
 #include "support/PairedFrames.h"
 
 namespace {
@@ -61,13 +61,7 @@ struct HandBehaviours {
 
 void EngineFrame(benchmark::State& state) {
   EngineBehaviours engine(kBehaviours * state.range(0));
-  const auto before = bench::AllocationCount();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    engine.Frame();
-    ++frames;
-  }
-  state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+  bench::CountedFrames(state, [&] { engine.Frame(); });
 }
 BENCHMARK(EngineFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 

@@ -8,8 +8,8 @@
 #include "core/tween/PositionTween.h"
 #include "core/util/Utils.h"
 #include "engine/frame/World.h"
-#include "support/AllocationCounter.h"
 #include "support/BenchSummary.h"
+#include "support/CountedFrames.h"
 #include "support/PairedFrames.h"
 
 namespace {
@@ -74,14 +74,7 @@ struct HandTweens {
 
 void EngineFrame(benchmark::State& state) {
   EngineTweens engine(kTweens * state.range(0));
-  const auto before = bench::AllocationCount();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    engine.Frame();
-    ++frames;
-  }
-  state.counters["allocs/frame"] =
-      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(frames);
+  bench::CountedFrames(state, [&] { engine.Frame(); });
 }
 BENCHMARK(EngineFrame)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);
 
